@@ -1,0 +1,55 @@
+# The two quick-start commands are `make run` and `make test`; both install what is missing first.
+JOBS    ?= $(shell nproc)
+RELEASE := build/release
+DEBUG   := build/debug
+ASAN    := build/asan
+GEN     := -G Ninja
+ARGS    ?=
+
+.PHONY: deps build run test debug test-debug asan test-asan fuzz bench clean
+
+deps:
+	@scripts/install-deps.sh
+
+$(RELEASE)/build.ninja: | deps
+	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release
+
+build: deps $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS)
+
+run: build
+	scripts/run-game.sh $(RELEASE)/app/qel $(ARGS)
+
+test: build
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
+
+$(DEBUG)/build.ninja: | deps
+	cmake -S . -B $(DEBUG) $(GEN) -DCMAKE_BUILD_TYPE=Debug
+
+debug: deps $(DEBUG)/build.ninja
+	cmake --build $(DEBUG) -j $(JOBS)
+
+test-debug: debug
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --test-dir $(DEBUG) --output-on-failure -j $(JOBS)
+
+# Address and undefined-behaviour sanitizers, built with clang (which also builds the fuzz targets).
+$(ASAN)/build.ninja: | deps
+	cmake -S . -B $(ASAN) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DQEL_SANITIZE=ON -DQEL_FUZZ=ON -DQEL_BENCH=OFF \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+
+asan: deps $(ASAN)/build.ninja
+	cmake --build $(ASAN) -j $(JOBS)
+
+test-asan: asan
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
+
+fuzz: asan
+	scripts/run-fuzzers.sh $(ASAN) 60
+
+bench: build
+	scripts/run-benchmarks.sh $(RELEASE)
+
+clean:
+	rm -rf build

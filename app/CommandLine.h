@@ -1,0 +1,29 @@
+#pragma once
+// The qel command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qel_app {
+
+struct CommandLine {
+  bool headless = false;
+  bool autoplay = false;
+  int64_t frames = 0;        // 0: no frame limit
+  int levels = 0;            // 0: no level limit
+  uint32_t seed = 1;
+  std::string dataDir;       // empty: the default persistent data folder
+  bool journal = false;
+  std::string screenshot;    // empty: none
+  int64_t screenshotFrame = 1;
+  std::string remoteConfig;  // empty: none
+  int width = 0, height = 0; // 0: default window size
+  bool help = false;
+};
+
+// Parses argv; on a malformed option returns nothing and fills error.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();
+
+}  // namespace qel_app

@@ -1,0 +1,54 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+const std::string& Component::Name() const { return m_sceneObject ? m_sceneObject->Name() : Object::Name(); }
+
+void Component::SetName(const std::string& name) {
+  if (m_sceneObject) {
+    m_sceneObject->SetName(name);
+  } else {
+    Object::SetName(name);
+  }
+}
+
+Transform& Component::GetTransform() const { return m_sceneObject->GetTransform(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (m_enabled == enabled) return;
+  m_enabled = enabled;
+  if (!m_woken || !m_sceneObject->ActiveInHierarchy()) return;
+  Engine& engine = Engine::Current();
+  if (enabled && !m_enableCalled) {
+    engine.Enable(*this);
+  } else if (!enabled && m_enableCalled) {
+    engine.Disable(*this);
+  }
+}
+
+bool Component::IsActiveAndEnabled() const { return m_enabled && m_sceneObject->ActiveInHierarchy(); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!m_sceneObject->ActiveInHierarchy()) {
+    Log::Error("A routine can't start on " + Name() + ": its object is inactive", this);
+    return {};
+  }
+  return Engine::Current().Routines().Start(std::move(routine), this);
+}
+
+void Component::StopRoutine(RoutineHandle handle) { Engine::Current().Routines().Stop(handle); }
+
+void Component::StopAllRoutines() {
+  if (m_routineCount > 0) Engine::Current().Routines().StopAllOf(this);
+}
+
+void Component::DestroyNow() { Engine::Current().DestroyComponentNow(*this); }
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+// Base of every scene component. The engine calls the protected callbacks, named after when they run.
+// A class may declare `static constexpr int c_executionOrder = N;` to run earlier (lower) or later (higher)
+// than others in wake, start and per-frame calls; subclasses inherit it by ordinary name lookup.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+struct Collision;
+
+// Which per-frame callbacks a component wants; components that need none leave the frame lists.
+enum ComponentCallbacks : uint8_t {
+  c_callbackUpdate = 1 << 0,
+  c_callbackPhysicsStep = 1 << 1,
+  c_callbackAfterUpdate = 1 << 2,
+  c_callbackAllFrame = c_callbackUpdate | c_callbackPhysicsStep | c_callbackAfterUpdate,
+};
+
+class Component : public Object {
+ public:
+  static constexpr int c_executionOrder = 0;
+
+  Component();
+  ~Component() override;
+
+  SceneObject& GetSceneObject() const { return *m_sceneObject; }
+  const std::string& Name() const override;
+  void SetName(const std::string& name) override;
+  Transform& GetTransform() const;
+
+  bool Enabled() const { return m_enabled; }
+  void SetEnabled(bool enabled);
+  // Enabled and on an object that is active in hierarchy.
+  bool IsActiveAndEnabled() const;
+  bool HasWoken() const { return m_woken; }
+  bool HasStarted() const { return m_started; }
+  int ExecutionOrder() const { return m_executionOrder; }
+  // Creation sequence number: ties in execution order run in this order.
+  uint64_t CreationSequence() const { return m_creationSequence; }
+
+  // Component lookups on this component's object (see SceneObject).
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T> std::vector<T*> GetComponents() const;
+  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+  // Routines: the first step runs inside this call. They stop when this component is destroyed or its
+  // object deactivated; disabling the component alone does not stop them.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+ protected:
+  friend class Engine;
+  friend class SceneObject;
+  friend class RoutineScheduler;
+  friend class Transform;
+  friend class Application;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  // The transform's parent changed (UI layout and physics listen to this).
+  virtual void OnTransformParentChanged() {}
+
+  // Clear bits in the constructor for callbacks the class never needs, so it stays off the frame lists.
+  void SetFrameCallbacks(uint8_t mask) { m_frameCallbacks = mask; }
+
+  void DestroyNow() override;
+
+ private:
+  SceneObject* m_sceneObject = nullptr;
+  uint64_t m_creationSequence = 0;
+  int m_executionOrder = 0;
+  int m_liveIndex = -1;       // index in the engine's list of enabled components, -1 when absent
+  int m_pendingStartIndex = -1;
+  int m_allIndex = -1;        // index in the engine's creation-order list of all components
+  int m_routineCount = 0;
+  uint8_t m_frameCallbacks = c_callbackAllFrame;
+  bool m_enabled = true;
+  bool m_woken = false;
+  bool m_started = false;
+  bool m_enableCalled = false;  // OnEnable ran and OnDisable has not yet
+};
+
+}  // namespace engine
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+template <class T> T* Component::GetComponent() const { return m_sceneObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+  return m_sceneObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
+  return m_sceneObject->GetComponentInParent<T>(includeInactive);
+}
+template <class T> std::vector<T*> Component::GetComponents() const { return m_sceneObject->GetComponents<T>(); }
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  return m_sceneObject->GetComponentsInChildren<T>(includeInactive);
+}
+}  // namespace engine

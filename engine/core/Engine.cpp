@@ -1,0 +1,579 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+
+bool RunsBefore(const Component* a, const Component* b) {
+  if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
+  return a->CreationSequence() < b->CreationSequence();
+}
+}  // namespace
+
+Engine::Engine(const EngineSettings& settings) : m_settings(settings) {
+  m_previous = g_current;
+  g_current = this;
+  if (settings.virtualClock) {
+    auto clock = std::make_unique<VirtualClockSource>(settings.frameSeconds);
+    m_virtualClock = clock.get();
+    m_clock = std::move(clock);
+  } else {
+    m_clock = std::make_unique<RealClockSource>();
+  }
+  m_time.fixedDeltaTime = settings.fixedDeltaTime;
+  m_screen.width = settings.screenWidth;
+  m_screen.height = settings.screenHeight;
+  m_screen.dpi = settings.screenDpi;
+  m_screen.safeArea = Rect(0, 0, static_cast<float>(settings.screenWidth), static_cast<float>(settings.screenHeight));
+  if (settings.randomSeed != 0) Random::InitState(settings.randomSeed);
+
+  Scene& kept = CreateScene("DontDestroyOnLoad");
+  kept.m_kept = true;
+  m_keptScene = &kept;
+  m_activeScene = &CreateScene(settings.firstSceneName);
+}
+
+Engine::~Engine() {
+  Teardown();
+  if (g_current == this) g_current = m_previous;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) {
+    std::fprintf(stderr, "engine: no engine is running\n");
+    std::abort();
+  }
+  return *g_current;
+}
+
+Engine* Engine::CurrentOrNull() { return g_current; }
+
+void Engine::RunStartupHooks(const StartupHookTable& hooks) {
+  if (m_startupHooksRun) {
+    Log::Warning("Start-up hooks already ran; ignoring the second table");
+    return;
+  }
+  m_startupHooksRun = true;
+  for (const StartupHook& hook : hooks) {
+    if (hook.run) Guard(nullptr, hook.run);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------- scenes
+
+Scene& Engine::CreateScene(const std::string& name, int buildIndex, const std::string& path) {
+  auto scene = std::make_unique<Scene>();
+  scene->m_handle = m_nextSceneHandle++;
+  scene->m_name = name;
+  scene->m_buildIndex = buildIndex;
+  scene->m_path = path;
+  m_scenes.push_back(std::move(scene));
+  return *m_scenes.back();
+}
+
+bool Engine::SetActiveScene(Scene* scene) {
+  if (!scene || !scene->IsLoaded() || scene->IsKeptScene()) return false;
+  m_activeScene = scene;
+  return true;
+}
+
+std::vector<Scene*> Engine::LoadedScenes() const {
+  std::vector<Scene*> out;
+  for (const auto& s : m_scenes) {
+    if (s->IsLoaded() && !s->IsKeptScene()) out.push_back(s.get());
+  }
+  return out;
+}
+
+void Engine::UnloadSceneNow(Scene& scene) {
+  if (scene.IsKeptScene() || !scene.IsLoaded()) return;
+  const std::vector<SceneObject*> roots = scene.m_roots;
+  for (SceneObject* root : roots) {
+    if (Ref<SceneObject>(root)) DestroyObjectNow(*root);
+  }
+  scene.m_roots.clear();
+  scene.m_loaded = false;
+  if (m_activeScene == &scene) {
+    const std::vector<Scene*> loaded = LoadedScenes();
+    m_activeScene = loaded.empty() ? nullptr : loaded.front();
+  }
+}
+
+// --------------------------------------------------------------------------------------------- objects
+
+SceneObject* Engine::CreateObject(const std::string& name, Scene* scene) {
+  std::unique_ptr<SceneObject> object(new SceneObject());
+  object->SetName(name);
+  SceneObject* raw = object.get();
+  AdoptObject(std::move(object));
+  Scene* target = scene ? scene : m_activeScene;
+  if (!target || !target->IsLoaded()) {
+    if (!m_activeScene) m_activeScene = &CreateScene(m_settings.firstSceneName);
+    target = m_activeScene;
+  }
+  AddRoot(*raw, *target);
+  raw->m_scene = target;
+  raw->Attach(std::make_unique<Transform>(), Transform::c_executionOrder, true);
+  return raw;
+}
+
+void Engine::AdoptObject(std::unique_ptr<SceneObject> object) {
+  object->m_ownerIndex = static_cast<int>(m_objects.size());
+  m_objects.push_back(std::move(object));
+}
+
+std::unique_ptr<SceneObject> Engine::ReleaseObject(SceneObject& object) {
+  const int index = object.m_ownerIndex;
+  std::unique_ptr<SceneObject> owned = std::move(m_objects[static_cast<size_t>(index)]);
+  if (static_cast<size_t>(index) != m_objects.size() - 1) {
+    m_objects[static_cast<size_t>(index)] = std::move(m_objects.back());
+    m_objects[static_cast<size_t>(index)]->m_ownerIndex = index;
+  }
+  m_objects.pop_back();
+  owned->m_ownerIndex = -1;
+  return owned;
+}
+
+const std::vector<SceneObject*> Engine::AllObjects() const {
+  std::vector<SceneObject*> out;
+  out.reserve(m_objects.size());
+  for (const auto& o : m_objects) out.push_back(o.get());
+  std::sort(out.begin(), out.end(),
+            [](const SceneObject* a, const SceneObject* b) { return a->GetInstanceId() < b->GetInstanceId(); });
+  return out;
+}
+
+void Engine::AddRoot(SceneObject& object, Scene& scene) { scene.m_roots.push_back(&object); }
+
+void Engine::RemoveRoot(SceneObject& object) {
+  Scene* scene = object.m_scene;
+  if (!scene) return;
+  auto& roots = scene->m_roots;
+  auto it = std::find(roots.begin(), roots.end(), &object);
+  if (it != roots.end()) roots.erase(it);
+}
+
+void Engine::MoveRootToScene(SceneObject& object, Scene& scene) {
+  if (object.m_scene == &scene) return;
+  RemoveRoot(object);
+  AddRoot(object, scene);
+  object.SetSceneRecursive(&scene);
+}
+
+void Engine::DestroyDeferred(Object* object, float delay) {
+  if (!object || object->m_pendingDestroy) return;
+  if (delay > 0.0f) {
+    m_timedDestroys.push_back(TimedDestroy{Ref<Object>(object), m_time.gameTime + static_cast<double>(delay)});
+    return;
+  }
+  object->m_pendingDestroy = true;
+  m_destroyQueue.push_back(Ref<Object>(object));
+}
+
+void Engine::DestroyImmediate(Object* object) {
+  if (!object) return;
+  object->DestroyNow();
+}
+
+void Engine::DestroyObjectNow(SceneObject& object) {
+  // Callbacks first, over the hierarchy as it is now, then unlink and delete.
+  std::vector<SceneObject*> subtree;
+  object.CollectDepthFirst(subtree, true);
+  std::vector<Ref<SceneObject>> refs(subtree.begin(), subtree.end());
+  if (object.m_activeInHierarchy) {
+    for (const Ref<SceneObject>& o : refs) {
+      if (!o) continue;
+      for (Component* c : std::vector<Component*>(o->m_componentList)) {
+        if (Ref<Component>(c) && c->m_enableCalled) Disable(*c);
+      }
+    }
+  }
+  for (const Ref<SceneObject>& o : refs) {
+    if (!o) continue;
+    for (Component* c : std::vector<Component*>(o->m_componentList)) {
+      if (!Ref<Component>(c)) continue;
+      if (c->m_routineCount > 0) m_routines.StopAllOf(c);
+      if (c->m_woken) {
+        c->m_woken = false;  // OnDestroy runs once
+        Guard(c, [c] { c->OnDestroy(); });
+      }
+    }
+  }
+  if (!Ref<SceneObject>(&object)) return;  // a callback destroyed it already
+  Transform& transform = object.GetTransform();
+  if (transform.Parent()) {
+    transform.RemoveFromParent();
+  } else {
+    RemoveRoot(object);
+  }
+  std::vector<SceneObject*> doomed;
+  object.CollectDepthFirst(doomed, true);
+  // Children first, so no object outlives the removal of its parent links.
+  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+    SceneObject* o = *it;
+    for (Component* c : o->m_componentList) UnregisterComponent(*c);
+    o->GetTransform().m_children.clear();
+    o->GetTransform().m_parent = nullptr;
+    std::unique_ptr<SceneObject> owned = ReleaseObject(*o);
+    owned.reset();
+  }
+}
+
+void Engine::DestroyComponentNow(Component& component) {
+  if (dynamic_cast<Transform*>(&component)) {
+    Log::Error("Can't destroy a transform; destroy its object instead", &component);
+    return;
+  }
+  Ref<Component> alive(&component);
+  if (component.m_enableCalled) Disable(component);
+  if (alive && component.m_routineCount > 0) m_routines.StopAllOf(&component);
+  if (alive && component.m_woken) {
+    component.m_woken = false;
+    Guard(&component, [&component] { component.OnDestroy(); });
+  }
+  if (!alive) return;
+  UnregisterComponent(component);
+  component.GetSceneObject().Detach(&component);
+}
+
+// ------------------------------------------------------------------------------------------ components
+
+void Engine::RegisterComponent(Component& component, int executionOrder) {
+  component.m_executionOrder = executionOrder;
+  component.m_creationSequence = m_nextCreationSequence++;
+  component.m_allIndex = static_cast<int>(m_allComponents.size());
+  m_allComponents.push_back(&component);
+}
+
+void Engine::UnregisterComponent(Component& component) {
+  if (component.m_liveIndex >= 0) RemoveLive(component);
+  if (component.m_pendingStartIndex >= 0) RemovePendingStart(component);
+  auto batched = std::find(m_wakeBatch.begin(), m_wakeBatch.end(), &component);
+  if (batched != m_wakeBatch.end()) *batched = nullptr;
+  if (component.m_allIndex >= 0) {
+    m_allComponents[static_cast<size_t>(component.m_allIndex)] = nullptr;
+    component.m_allIndex = -1;
+    ++m_allHoles;
+    // Compact once holes dominate, keeping creation order.
+    if (m_allHoles > 64 && m_allHoles * 2 > m_allComponents.size()) {
+      size_t w = 0;
+      for (size_t r = 0; r < m_allComponents.size(); ++r) {
+        if (Component* c = m_allComponents[r]) {
+          c->m_allIndex = static_cast<int>(w);
+          m_allComponents[w++] = c;
+        }
+      }
+      m_allComponents.resize(w);
+      m_allHoles = 0;
+    }
+  }
+}
+
+void Engine::WakeOrQueue(Component& component) {
+  if (m_wakeBatchDepth > 0) {
+    m_wakeBatch.push_back(&component);
+    return;
+  }
+  Wake(component);
+}
+
+void Engine::Wake(Component& component) {
+  Ref<Component> alive(&component);
+  if (!component.m_woken) {
+    component.m_woken = true;
+    Guard(&component, [&component] { component.Awake(); });
+  }
+  if (alive && component.m_enabled && !component.m_enableCalled && component.GetSceneObject().ActiveInHierarchy()) {
+    Enable(component);
+  }
+}
+
+void Engine::BeginWakeBatch() { ++m_wakeBatchDepth; }
+
+void Engine::EndWakeBatch() {
+  if (m_wakeBatchDepth == 0) return;
+  if (--m_wakeBatchDepth > 0) return;
+  std::vector<Component*> batch;
+  batch.swap(m_wakeBatch);
+  std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+    if (!a || !b) return a != nullptr && b == nullptr;
+    return RunsBefore(a, b);
+  });
+  std::vector<Ref<Component>> refs(batch.begin(), batch.end());
+  for (const Ref<Component>& c : refs) {
+    if (c && c->GetSceneObject().ActiveInHierarchy()) Wake(*c);
+  }
+}
+
+void Engine::Enable(Component& component) {
+  component.m_enableCalled = true;
+  Ref<Component> alive(&component);
+  Guard(&component, [&component] { component.OnEnable(); });
+  if (!alive || !component.m_enableCalled) return;
+  if (component.m_frameCallbacks != 0) AddLive(component);
+  if (!component.m_started) AddPendingStart(component);
+}
+
+void Engine::Disable(Component& component) {
+  component.m_enableCalled = false;
+  if (component.m_liveIndex >= 0) RemoveLive(component);
+  if (component.m_pendingStartIndex >= 0) RemovePendingStart(component);
+  Guard(&component, [&component] { component.OnDisable(); });
+}
+
+void Engine::AddLive(Component& component) {
+  if (component.m_liveIndex >= 0) return;
+  component.m_liveIndex = static_cast<int>(m_live.size());
+  m_live.push_back(&component);
+  ++m_liveCount;
+  // Appending keeps order only when this component runs after the current last one.
+  if (m_live.size() > 1) {
+    const Component* previous = m_live[m_live.size() - 2];
+    if (!previous || !RunsBefore(previous, &component)) m_liveDirty = true;
+  }
+}
+
+void Engine::RemoveLive(Component& component) {
+  m_live[static_cast<size_t>(component.m_liveIndex)] = nullptr;
+  component.m_liveIndex = -1;
+  --m_liveCount;
+  ++m_liveHoles;
+  m_liveDirty = true;
+}
+
+void Engine::SortLiveIfNeeded() {
+  if (!m_liveDirty || m_iteratingLive > 0) return;
+  m_live.erase(std::remove(m_live.begin(), m_live.end(), nullptr), m_live.end());
+  std::stable_sort(m_live.begin(), m_live.end(), RunsBefore);
+  for (size_t i = 0; i < m_live.size(); ++i) m_live[i]->m_liveIndex = static_cast<int>(i);
+  m_liveHoles = 0;
+  m_liveDirty = false;
+}
+
+void Engine::AddPendingStart(Component& component) {
+  if (component.m_pendingStartIndex >= 0) return;
+  component.m_pendingStartIndex = static_cast<int>(m_pendingStart.size());
+  m_pendingStart.push_back(&component);
+}
+
+void Engine::RemovePendingStart(Component& component) {
+  m_pendingStart[static_cast<size_t>(component.m_pendingStartIndex)] = nullptr;
+  component.m_pendingStartIndex = -1;
+}
+
+void Engine::RefreshActiveInHierarchy(SceneObject& root, bool parentActive) {
+  root.m_activeInHierarchy = parentActive && root.m_activeSelf;
+  for (Transform* child : root.GetTransform().Children()) {
+    RefreshActiveInHierarchy(child->GetSceneObject(), root.m_activeInHierarchy);
+  }
+}
+
+void Engine::OnActivated(SceneObject& root) {
+  std::vector<SceneObject*> objects;
+  root.CollectDepthFirst(objects, false);
+  std::vector<Ref<SceneObject>> refs(objects.begin(), objects.end());
+  for (const Ref<SceneObject>& o : refs) {
+    if (!o || !o->m_activeInHierarchy) continue;
+    for (Component* c : std::vector<Component*>(o->m_componentList)) {
+      if (Ref<Component>(c) && o->m_activeInHierarchy) WakeOrQueue(*c);
+    }
+  }
+}
+
+void Engine::OnDeactivated(SceneObject& root) {
+  std::vector<SceneObject*> objects;
+  root.CollectDepthFirst(objects, true);
+  std::vector<Ref<SceneObject>> refs(objects.begin(), objects.end());
+  for (const Ref<SceneObject>& o : refs) {
+    if (!o || o->m_activeInHierarchy) continue;
+    for (Component* c : std::vector<Component*>(o->m_componentList)) {
+      if (!Ref<Component>(c)) continue;
+      if (c->m_routineCount > 0) m_routines.StopAllOf(c);
+      if (c->m_enableCalled) Disable(*c);
+    }
+  }
+}
+
+// ------------------------------------------------------------------------------------------ frame loop
+
+void Engine::Step() {
+  AdvanceClock();
+  m_routines.SetClock(m_time.frameCount, m_time.gameTime, m_time.unscaledTime);
+  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnFrameStart(); });
+  RunPhysicsSteps();
+  RunPendingStarts();
+  RunUpdates(c_callbackUpdate);
+  m_routines.Tick(m_time.frameCount, m_time.gameTime, m_time.unscaledTime);
+  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnAfterRoutines(); });
+  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnNavigation(); });
+  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnTweens(); });
+  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnCameraBrain(); });
+  RunUpdates(c_callbackAfterUpdate);
+  RunEndOfFrame();
+  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnAfterFrame(); });
+  if (m_app.quitRequested) NotifyQuit();
+}
+
+void Engine::RunFrames(int frames) {
+  for (int i = 0; i < frames && !m_quitNotified; ++i) Step();
+}
+
+void Engine::RunUntilQuit(int64_t frameLimit) {
+  int64_t frames = 0;
+  while (!m_quitNotified && (frameLimit <= 0 || frames < frameLimit)) {
+    Step();
+    ++frames;
+  }
+}
+
+void Engine::AdvanceClock() {
+  const double unscaledDelta = m_clock->AdvanceFrame();
+  ++m_time.frameCount;
+  if (m_virtualClock) {
+    m_time.unscaledTime = m_clock->RealtimeSinceStartup();
+  } else {
+    m_time.unscaledTime += unscaledDelta;
+  }
+  m_time.unscaledDeltaTime = static_cast<float>(unscaledDelta);
+  // Game time is rebased whenever the scale changes, then computed from the unscaled clock, so a
+  // constant scale never accumulates rounding.
+  m_time.gameTime = m_time.scaledBase + (m_time.unscaledTime - m_time.unscaledBaseForScale) * m_time.timeScale;
+  m_time.deltaTime = static_cast<float>(unscaledDelta * m_time.timeScale);
+}
+
+void Engine::RunPhysicsSteps() {
+  const double step = m_time.fixedDeltaTime;
+  if (step <= 0.0) return;
+  int steps = 0;
+  while (m_time.fixedTime + step <= m_time.gameTime + 1e-9) {
+    if (steps >= m_settings.maxPhysicsStepsPerFrame) {
+      // Too far behind: drop the backlog rather than spiral.
+      m_time.fixedTime = m_time.gameTime - std::fmod(m_time.gameTime - m_time.fixedTime, step);
+      break;
+    }
+    m_time.fixedTime += step;
+    m_time.inPhysicsStep = true;
+    RunUpdates(c_callbackPhysicsStep);
+    const float fixed = m_time.fixedDeltaTime;
+    for (auto& s : m_services) Guard(nullptr, [&s, fixed] { s->OnPhysicsSimulate(fixed); });
+    for (auto& s : m_services) Guard(nullptr, [&s] { s->OnPhysicsContacts(); });
+    m_time.inPhysicsStep = false;
+    ++steps;
+  }
+}
+
+void Engine::RunPendingStarts() {
+  if (m_pendingStart.empty()) return;
+  std::vector<Component*> batch;
+  batch.swap(m_pendingStart);
+  batch.erase(std::remove(batch.begin(), batch.end(), nullptr), batch.end());
+  for (Component* c : batch) c->m_pendingStartIndex = -1;
+  std::stable_sort(batch.begin(), batch.end(), RunsBefore);
+  std::vector<Ref<Component>> refs(batch.begin(), batch.end());
+  for (const Ref<Component>& ref : refs) {
+    Component* c = ref.Get();
+    if (!c || c->m_started) continue;
+    if (!c->IsActiveAndEnabled()) continue;  // it joins again when enabled
+    c->m_started = true;
+    Guard(c, [c] { c->Start(); });
+  }
+}
+
+void Engine::RunUpdates(uint8_t callback) {
+  SortLiveIfNeeded();
+  ++m_iteratingLive;
+  const size_t count = m_live.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = m_live[i];
+    if (!c || !c->m_started || (c->m_frameCallbacks & callback) == 0) continue;
+    try {
+      switch (callback) {
+        case c_callbackUpdate: c->Update(); break;
+        case c_callbackPhysicsStep: c->FixedUpdate(); break;
+        case c_callbackAfterUpdate: c->LateUpdate(); break;
+        default: break;
+      }
+    } catch (const std::exception& error) {
+      Log::Exception(error, m_live[i]);
+    } catch (...) {
+      Log::Exception("unknown", "non-standard exception", m_live[i]);
+    }
+  }
+  --m_iteratingLive;
+}
+
+void Engine::RunEndOfFrame() {
+  m_routines.TickEndOfFrame(m_time.frameCount);
+  // Timed destroys that are due join the queue.
+  for (size_t i = 0; i < m_timedDestroys.size();) {
+    if (m_timedDestroys[i].dueTime <= m_time.gameTime + 1e-9) {
+      Object* o = m_timedDestroys[i].object.Get();
+      m_timedDestroys.erase(m_timedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
+      if (o && !o->m_pendingDestroy) {
+        o->m_pendingDestroy = true;
+        m_destroyQueue.push_back(Ref<Object>(o));
+      }
+    } else {
+      ++i;
+    }
+  }
+  // Destroys requested by OnDestroy callbacks run in this same pass.
+  while (!m_destroyQueue.empty()) {
+    std::vector<Ref<Object>> queue;
+    queue.swap(m_destroyQueue);
+    for (const Ref<Object>& ref : queue) {
+      if (Object* o = ref.Get()) Guard(nullptr, [o] { o->DestroyNow(); });
+    }
+  }
+  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnEndOfFrame(); });
+}
+
+void Engine::NotifyQuit() {
+  if (m_quitNotified) return;
+  m_quitNotified = true;
+  Guard(nullptr, [] { Application::Quitting().Invoke(); });
+  std::vector<Ref<Component>> all;
+  for (Component* c : m_allComponents) {
+    if (c) all.emplace_back(c);
+  }
+  for (const Ref<Component>& ref : all) {
+    if (Component* c = ref.Get()) {
+      if (c->m_woken) Guard(c, [c] { c->OnApplicationQuit(); });
+    }
+  }
+}
+
+void Engine::Teardown() {
+  if (m_tearingDown) return;
+  m_tearingDown = true;
+  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnTeardown(); });
+  m_routines.StopAll();
+  // Every scene's objects, the kept scene last, each root destroyed with its callbacks.
+  for (auto& scene : m_scenes) {
+    if (!scene->IsKeptScene()) UnloadSceneNow(*scene);
+  }
+  const std::vector<SceneObject*> keptRoots = m_keptScene->m_roots;
+  for (SceneObject* root : keptRoots) {
+    if (Ref<SceneObject>(root)) DestroyObjectNow(*root);
+  }
+  while (!m_objects.empty()) DestroyObjectNow(*m_objects.back());
+  m_routines.StopAll();
+  for (auto it = m_services.rbegin(); it != m_services.rend(); ++it) it->reset();
+  m_services.clear();
+  m_serviceIndex.clear();
+}
+
+}  // namespace engine

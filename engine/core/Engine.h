@@ -1,0 +1,253 @@
+#pragma once
+// The running engine: it owns scenes, scene objects and their components, the clocks, routines and
+// services, and runs the frame loop. One engine runs at a time; static facades (Time, Screen, Application,
+// SceneManager, the find queries) act on it.
+//
+// One frame, in this order:
+//   frame start (input) → physics steps (fixed 0.02 s, accumulated; each: physics-step callbacks, simulation,
+//   contacts) → pending starts → updates → routines and invoke timers → navigation agents → tweens →
+//   camera brain → after-updates → end of frame (end-of-frame routines, deferred destroys on the hierarchy
+//   as it is then, scene operations) → after frame (drawing).
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ClockSource.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/StartupHook.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+class SceneObject;
+
+struct EngineSettings {
+  bool virtualClock = true;           // headless and tests: fixed frames
+  double frameSeconds = 1.0 / 60.0;   // the virtual frame
+  float fixedDeltaTime = 0.02f;
+  int maxPhysicsStepsPerFrame = 8;
+  uint32_t randomSeed = 0;            // 0 leaves the random state as it is
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  float screenDpi = 0.0f;
+  std::string firstSceneName = "Untitled";
+};
+
+class Engine {
+ public:
+  explicit Engine(const EngineSettings& settings = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The running engine; aborts with a message when there is none.
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  // Runs each hook once, in table order, before the first scene; a hook that throws is logged and skipped.
+  void RunStartupHooks(const StartupHookTable& hooks);
+
+  // One frame.
+  void Step();
+  void RunFrames(int frames);
+  // Steps until a quit request has been handled (or the frame limit, when positive, is reached).
+  void RunUntilQuit(int64_t frameLimit = 0);
+  // Sends the quit callbacks (once) without tearing anything down.
+  void NotifyQuit();
+  bool HasQuit() const { return m_quitNotified; }
+
+  // Services: one per type, created on first use, destroyed after the scene objects.
+  template <class T>
+  T& GetService() {
+    const std::type_index key(typeid(T));
+    auto it = m_serviceIndex.find(key);
+    if (it != m_serviceIndex.end()) return static_cast<T&>(*m_services[it->second]);
+    m_services.push_back(std::make_unique<T>(*this));
+    m_serviceIndex.emplace(key, m_services.size() - 1);
+    return static_cast<T&>(*m_services.back());
+  }
+  template <class T>
+  T* FindService() const {
+    auto it = m_serviceIndex.find(std::type_index(typeid(T)));
+    return it == m_serviceIndex.end() ? nullptr : static_cast<T*>(m_services[it->second].get());
+  }
+
+  ClockSource& Clock() { return *m_clock; }
+  // The virtual clock, or null when following real time.
+  VirtualClockSource* VirtualClock() { return m_virtualClock; }
+  RoutineScheduler& Routines() { return m_routines; }
+  const EngineSettings& Settings() const { return m_settings; }
+
+  // Scenes.
+  Scene& CreateScene(const std::string& name, int buildIndex = -1, const std::string& path = "");
+  Scene* ActiveScene() const { return m_activeScene; }
+  bool SetActiveScene(Scene* scene);
+  Scene& KeptScene() { return *m_keptScene; }
+  // Loaded scenes in load order (the kept scene is not among them).
+  std::vector<Scene*> LoadedScenes() const;
+  // Destroys the scene's objects now and marks it unloaded.
+  void UnloadSceneNow(Scene& scene);
+
+  // Objects.
+  SceneObject* CreateObject(const std::string& name, Scene* scene = nullptr);
+  void DestroyDeferred(Object* object, float delay);
+  void DestroyImmediate(Object* object);
+  // Every live component in creation order (find queries filter this).
+  template <class F>
+  void ForEachComponent(F&& visit) const {
+    for (Component* c : m_allComponents) {
+      if (c) visit(c);
+    }
+  }
+  const std::vector<SceneObject*> AllObjects() const;
+  size_t ObjectCount() const { return m_objects.size(); }
+  size_t LiveComponentCount() const { return m_liveCount; }
+
+  // While a batch is open, wakes are collected and run when it closes, ordered by execution order and
+  // creation: scene loading and cloning use this so that managers wake before ordinary components.
+  void BeginWakeBatch();
+  void EndWakeBatch();
+
+  // Time state, read through the Time facade.
+  struct TimeState {
+    double gameTime = 0.0;
+    double unscaledTime = 0.0;
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    float fixedDeltaTime = 0.02f;
+    double fixedTime = 0.0;
+    float timeScale = 1.0f;
+    int64_t frameCount = 0;
+    bool inPhysicsStep = false;
+    double scaledBase = 0.0;       // game time when the time scale last changed
+    double unscaledBaseForScale = 0.0;
+  };
+  TimeState& Times() { return m_time; }
+
+  struct ApplicationState {
+    bool quitRequested = false;
+    bool focused = true;
+    std::string version = "1.0.0";
+    std::string identifier = "com.qel.game";
+  };
+  ApplicationState& App() { return m_app; }
+
+  struct ScreenState {
+    int width = 1080;
+    int height = 1920;
+    float dpi = 0.0f;
+    Rect safeArea{0, 0, 1080, 1920};
+    bool safeAreaExplicit = false;
+    int sleepTimeout = -1;
+  };
+  ScreenState& ScreenInfo() { return m_screen; }
+
+  // Calls f, logging an exception it throws with its kind; exceptions never cross a callback boundary.
+  template <class F>
+  static void Guard(const Object* context, F&& f);
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  friend class Transform;
+  friend class Object;
+  friend class SceneManager;
+
+  // Component lifecycle.
+  void RegisterComponent(Component& component, int executionOrder);
+  void UnregisterComponent(Component& component);
+  void WakeOrQueue(Component& component);
+  void Wake(Component& component);
+  void Enable(Component& component);
+  void Disable(Component& component);
+  void AddLive(Component& component);
+  void RemoveLive(Component& component);
+  void AddPendingStart(Component& component);
+  void RemovePendingStart(Component& component);
+  void OnActivated(SceneObject& root);
+  void OnDeactivated(SceneObject& root);
+  void RefreshActiveInHierarchy(SceneObject& root, bool parentActive);
+
+  // Object lifecycle.
+  void AdoptObject(std::unique_ptr<SceneObject> object);
+  std::unique_ptr<SceneObject> ReleaseObject(SceneObject& object);
+  void DestroyObjectNow(SceneObject& object);
+  void DestroyComponentNow(Component& component);
+  void MoveRootToScene(SceneObject& object, Scene& scene);
+  void RemoveRoot(SceneObject& object);
+  void AddRoot(SceneObject& object, Scene& scene);
+
+  // Frame phases.
+  void AdvanceClock();
+  void RunPhysicsSteps();
+  void RunPendingStarts();
+  void RunUpdates(uint8_t callback);
+  void RunEndOfFrame();
+  void SortLiveIfNeeded();
+  void Teardown();
+
+  EngineSettings m_settings;
+  std::unique_ptr<ClockSource> m_clock;
+  VirtualClockSource* m_virtualClock = nullptr;
+  TimeState m_time;
+  ApplicationState m_app;
+  ScreenState m_screen;
+
+  std::vector<std::unique_ptr<Scene>> m_scenes;  // every scene ever made, in creation order
+  Scene* m_keptScene = nullptr;
+  Scene* m_activeScene = nullptr;
+  int m_nextSceneHandle = 1;
+
+  std::vector<std::unique_ptr<SceneObject>> m_objects;  // owner; order is not meaningful
+  std::vector<Component*> m_allComponents;              // creation order, null where removed
+  size_t m_allHoles = 0;
+  std::vector<Component*> m_live;                       // enabled components, sorted on demand
+  size_t m_liveHoles = 0;
+  size_t m_liveCount = 0;
+  bool m_liveDirty = false;
+  int m_iteratingLive = 0;
+  std::vector<Component*> m_pendingStart;
+  std::vector<Component*> m_wakeBatch;
+  int m_wakeBatchDepth = 0;
+  uint64_t m_nextCreationSequence = 1;
+
+  std::vector<Ref<Object>> m_destroyQueue;
+  struct TimedDestroy {
+    Ref<Object> object;
+    double dueTime;
+  };
+  std::vector<TimedDestroy> m_timedDestroys;
+
+  RoutineScheduler m_routines;
+  std::vector<std::unique_ptr<EngineService>> m_services;
+  std::unordered_map<std::type_index, size_t> m_serviceIndex;
+
+  bool m_startupHooksRun = false;
+  bool m_quitNotified = false;
+  bool m_tearingDown = false;
+  Engine* m_previous = nullptr;
+};
+
+}  // namespace engine
+
+#include "engine/core/Log.h"
+
+namespace engine {
+template <class F>
+void Engine::Guard(const Object* context, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& error) {
+    Log::Exception(error, context);
+  } catch (...) {
+    Log::Exception("unknown", "non-standard exception", context);
+  }
+}
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The screen: size in pixels, pixel density and the safe area. A window's size changes come through SetSize.
+#include "engine/core/Event.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class Screen {
+ public:
+  static int Width();
+  static int Height();
+  // Dots per inch; 0 when unknown.
+  static float Dpi();
+  // The part of the screen that no notch or rounded corner covers, in pixels from the bottom-left.
+  static Rect SafeArea();
+
+  // Sets the size; the safe area follows unless one was set explicitly. Raises SizeChanged only on a change.
+  static void SetSize(int width, int height);
+  static void SetDpi(float dpi);
+  static void SetSafeArea(const Rect& area);
+  static Event<int, int>& SizeChanged();
+
+  // How long the screen stays lit without input; a stand-in setting, kept for callers that set it.
+  static int SleepTimeout();
+  static void SetSleepTimeout(int value);
+};
+
+}  // namespace engine

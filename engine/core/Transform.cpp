@@ -1,0 +1,278 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+Transform::Transform() { SetFrameCallbacks(0); }
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= ChildCount()) {
+    Log::Error("Transform child index out of range: " + std::to_string(index));
+    return nullptr;
+  }
+  return m_children[static_cast<size_t>(index)];
+}
+
+void Transform::RemoveFromParent() {
+  if (!m_parent) return;
+  auto& siblings = m_parent->m_children;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  m_parent = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == m_parent) return;
+  if (parent && (parent == this || parent->IsChildOf(*this))) {
+    Log::Error("Can't parent " + Name() + " under its own descendant", this);
+    return;
+  }
+  Engine& engine = Engine::Current();
+  SceneObject& object = GetSceneObject();
+  const Vector3 worldPosition = Position();
+  const Quaternion worldRotation = Rotation();
+  const Vector3 worldScale = LossyScale();
+
+  if (m_parent) {
+    RemoveFromParent();
+  } else {
+    engine.RemoveRoot(object);
+  }
+  if (parent) {
+    m_parent = parent;
+    parent->m_children.push_back(this);
+    object.SetSceneRecursive(parent->GetSceneObject().GetScene());
+  } else {
+    Scene* scene = object.GetScene();
+    if (!scene || !scene->IsLoaded()) scene = engine.ActiveScene();
+    engine.AddRoot(object, *scene);
+    object.SetSceneRecursive(scene);
+  }
+
+  if (worldPositionStays) {
+    if (m_parent) {
+      const Quaternion parentRotation = m_parent->Rotation();
+      m_localPosition = m_parent->InverseTransformPoint(worldPosition);
+      m_localRotation = (parentRotation.Inverse() * worldRotation).Normalized();
+      const Vector3 parentScale = m_parent->LossyScale();
+      auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+      m_localScale = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                             divide(worldScale.z, parentScale.z));
+    } else {
+      m_localPosition = worldPosition;
+      m_localRotation = worldRotation;
+      m_localScale = worldScale;
+    }
+  }
+  Touch();
+
+  const bool parentActive = m_parent ? m_parent->GetSceneObject().ActiveInHierarchy() : true;
+  const bool wasActive = object.ActiveInHierarchy();
+  engine.RefreshActiveInHierarchy(object, parentActive);
+  if (wasActive != object.ActiveInHierarchy()) {
+    if (object.ActiveInHierarchy()) {
+      engine.OnActivated(object);
+    } else {
+      engine.OnDeactivated(object);
+    }
+  }
+  NotifyParentChanged();
+}
+
+void Transform::NotifyParentChanged() {
+  std::vector<SceneObject*> objects;
+  GetSceneObject().CollectDepthFirst(objects, true);
+  for (SceneObject* o : objects) {
+    for (Component* c : o->Components()) {
+      Engine::Guard(c, [c] { c->OnTransformParentChanged(); });
+    }
+  }
+}
+
+int Transform::GetSiblingIndex() const {
+  if (m_parent) {
+    const auto& s = m_parent->m_children;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+  }
+  const Scene* scene = GetSceneObject().GetScene();
+  if (!scene) return 0;
+  const auto& roots = scene->RootObjects();
+  return static_cast<int>(std::find(roots.begin(), roots.end(), &GetSceneObject()) - roots.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto move = [index](auto& list, auto* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return;
+    list.erase(it);
+    const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + clamped, item);
+  };
+  if (m_parent) {
+    move(m_parent->m_children, this);
+  } else if (Scene* scene = GetSceneObject().GetScene()) {
+    move(scene->m_roots, &GetSceneObject());
+  }
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Transform& Transform::Root() {
+  Transform* t = this;
+  while (t->m_parent) t = t->m_parent;
+  return *t;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* t = this; t; t = t->m_parent) {
+    if (t == &other) return true;
+  }
+  return false;
+}
+
+Transform* Transform::Find(const std::string& path) const {
+  const size_t slash = path.find('/');
+  const std::string head = path.substr(0, slash);
+  for (Transform* child : m_children) {
+    if (child->GetSceneObject().Name() != head) continue;
+    if (slash == std::string::npos) return child;
+    if (Transform* deeper = child->Find(path.substr(slash + 1))) return deeper;
+  }
+  return nullptr;
+}
+
+void Transform::DetachChildren() {
+  const std::vector<Transform*> children = m_children;
+  for (Transform* child : children) child->SetParent(nullptr, true);
+}
+
+void Transform::TakeOver(Transform& previous) {
+  m_parent = previous.m_parent;
+  m_children = previous.m_children;
+  m_localPosition = previous.m_localPosition;
+  m_localRotation = previous.m_localRotation;
+  m_localScale = previous.m_localScale;
+  if (m_parent) std::replace(m_parent->m_children.begin(), m_parent->m_children.end(), &previous, this);
+  for (Transform* child : m_children) child->m_parent = this;
+  previous.m_parent = nullptr;
+  previous.m_children.clear();
+}
+
+void Transform::SetLocalPosition(const Vector3& p) {
+  m_localPosition = p;
+  Touch();
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+  m_localRotation = q.Normalized();
+  Touch();
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+  m_localScale = s;
+  Touch();
+}
+
+void Transform::SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
+
+Matrix4x4 Transform::LocalToWorldMatrix() const {
+  const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+  return m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+}
+
+Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+
+Vector3 Transform::Position() const {
+  return m_parent ? m_parent->LocalToWorldMatrix().MultiplyPoint3x4(m_localPosition) : m_localPosition;
+}
+
+void Transform::SetPosition(const Vector3& p) {
+  m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+  Touch();
+}
+
+Quaternion Transform::Rotation() const {
+  return m_parent ? (m_parent->Rotation() * m_localRotation) : m_localRotation;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+  m_localRotation = m_parent ? (m_parent->Rotation().Inverse() * q).Normalized() : q.Normalized();
+  Touch();
+}
+
+void Transform::SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+
+Vector3 Transform::LossyScale() const {
+  if (!m_parent) return m_localScale;
+  const Vector3 p = m_parent->LossyScale();
+  return Vector3(p.x * m_localScale.x, p.y * m_localScale.y, p.z * m_localScale.z);
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+  SetPosition(p);
+  SetRotation(q);
+}
+
+void Transform::SetForward(const Vector3& forward) { SetRotation(Quaternion::LookRotation(forward, Vector3::Up())); }
+
+void Transform::SetUp(const Vector3& up) {
+  SetRotation(Quaternion::FromToRotation(Vector3::Up(), up));
+}
+
+void Transform::SetRight(const Vector3& right) {
+  SetRotation(Quaternion::FromToRotation(Vector3::Right(), right));
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
+
+Vector3 Transform::TransformDirection(const Vector3& d) const { return Rotation() * d; }
+
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Rotation().Inverse() * d; }
+
+Vector3 Transform::TransformVector(const Vector3& v) const { return LocalToWorldMatrix().MultiplyVector(v); }
+
+Vector3 Transform::InverseTransformVector(const Vector3& v) const { return WorldToLocalMatrix().MultiplyVector(v); }
+
+void Transform::Translate(const Vector3& delta, Space space) {
+  if (space == Space::Self) {
+    SetPosition(Position() + TransformDirection(delta));
+  } else {
+    SetPosition(Position() + delta);
+  }
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
+  const Quaternion r = Quaternion::Euler(eulerDegrees);
+  if (space == Space::Self) {
+    SetLocalRotation(m_localRotation * r);
+  } else {
+    SetRotation(r * Rotation());
+  }
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+  const Quaternion q = Quaternion::AngleAxis(degrees, axis);
+  SetPosition(point + q * (Position() - point));
+  SetRotation(q * Rotation());
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& up) {
+  const Vector3 forward = target - Position();
+  if (forward.SqrMagnitude() < 1e-12f) return;
+  SetRotation(Quaternion::LookRotation(forward, up));
+}
+
+uint64_t Transform::PoseVersion() const {
+  uint64_t v = m_poseVersion;
+  for (const Transform* t = m_parent; t; t = t->m_parent) v += t->m_poseVersion;
+  return v;
+}
+
+}  // namespace engine

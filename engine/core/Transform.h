@@ -1,0 +1,104 @@
+#pragma once
+// Position, rotation and scale of a scene object, with its parent and ordered children. Every scene object
+// has exactly one; a subclass (the UI's rect transform) may take its place.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+ public:
+  Transform();
+
+  // Hierarchy.
+  Transform* Parent() const { return m_parent; }
+  // Keeps the world pose unless told otherwise.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int ChildCount() const { return static_cast<int>(m_children.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& Children() const { return m_children; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  Transform& Root();
+  bool IsChildOf(const Transform& other) const;
+  // The first direct child with this name ("a/b" walks down), or null.
+  Transform* Find(const std::string& path) const;
+  void DetachChildren();
+
+  // Local pose.
+  const Vector3& LocalPosition() const { return m_localPosition; }
+  void SetLocalPosition(const Vector3& p);
+  const Quaternion& LocalRotation() const { return m_localRotation; }
+  void SetLocalRotation(const Quaternion& q);
+  const Vector3& LocalScale() const { return m_localScale; }
+  void SetLocalScale(const Vector3& s);
+  Vector3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }
+  void SetLocalEulerAngles(const Vector3& e);
+
+  // World pose.
+  Vector3 Position() const;
+  void SetPosition(const Vector3& p);
+  Quaternion Rotation() const;
+  void SetRotation(const Quaternion& q);
+  Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+  void SetEulerAngles(const Vector3& e);
+  Vector3 LossyScale() const;
+  void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+  Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+  Vector3 Right() const { return Rotation() * Vector3::Right(); }
+  Vector3 Up() const { return Rotation() * Vector3::Up(); }
+  void SetForward(const Vector3& forward);
+  void SetUp(const Vector3& up);
+  void SetRight(const Vector3& right);
+
+  Matrix4x4 LocalToWorldMatrix() const;
+  Matrix4x4 WorldToLocalMatrix() const;
+  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 InverseTransformPoint(const Vector3& p) const;
+  // Rotation only (no scale).
+  Vector3 TransformDirection(const Vector3& d) const;
+  Vector3 InverseTransformDirection(const Vector3& d) const;
+  // Rotation and scale (no translation).
+  Vector3 TransformVector(const Vector3& v) const;
+  Vector3 InverseTransformVector(const Vector3& v) const;
+
+  void Translate(const Vector3& delta, Space space = Space::Self);
+  void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
+  void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+  void LookAt(const Vector3& target, const Vector3& up = Vector3::Up());
+  void LookAt(const Transform& target, const Vector3& up = Vector3::Up()) { LookAt(target.Position(), up); }
+
+  // Counts pose changes of this transform and its parents, for caches that follow a transform.
+  uint64_t PoseVersion() const;
+
+ protected:
+  friend class SceneObject;
+  friend class Engine;
+  // Copies pose and links from the transform this one replaces.
+  void TakeOver(Transform& previous);
+  // Called after this transform's pose or parent changed; the UI layout hooks in here.
+  virtual void OnPoseChanged() {}
+
+ private:
+  void RemoveFromParent();
+  void NotifyParentChanged();
+  void Touch() { ++m_poseVersion; OnPoseChanged(); }
+
+  Transform* m_parent = nullptr;
+  std::vector<Transform*> m_children;
+  Vector3 m_localPosition{0, 0, 0};
+  Quaternion m_localRotation = Quaternion::Identity();
+  Vector3 m_localScale{1, 1, 1};
+  uint64_t m_poseVersion = 0;
+};
+
+}  // namespace engine

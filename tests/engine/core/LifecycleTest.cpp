@@ -1,0 +1,215 @@
+// Wake, enable, start, update order; activation cascades; execution order; disabled before destroyed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Find.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_trace;
+
+class Tracer : public Component {
+ public:
+  std::string tag = "t";
+
+ protected:
+  void Awake() override { g_trace.push_back(tag + ".Awake"); }
+  void OnEnable() override { g_trace.push_back(tag + ".OnEnable"); }
+  void Start() override { g_trace.push_back(tag + ".Start"); }
+  void Update() override { g_trace.push_back(tag + ".Update"); }
+  void LateUpdate() override { g_trace.push_back(tag + ".LateUpdate"); }
+  void OnDisable() override { g_trace.push_back(tag + ".OnDisable"); }
+  void OnDestroy() override { g_trace.push_back(tag + ".OnDestroy"); }
+  void OnApplicationQuit() override { g_trace.push_back(tag + ".Quit"); }
+};
+
+class EarlyTracer : public Tracer {
+ public:
+  static constexpr int c_executionOrder = -1000;
+};
+
+// Inherits the execution order of its base by ordinary name lookup.
+class EarlyChild : public EarlyTracer {};
+
+class LateTracer : public Tracer {
+ public:
+  static constexpr int c_executionOrder = 90;
+};
+
+template <class T>
+T* AddTracer(SceneObject* o, const std::string& tag) {
+  T* t = o->AddComponent<T>();
+  t->tag = tag;
+  return t;
+}
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_trace.clear(); }
+  Engine engine;
+};
+
+TEST_F(LifecycleTest, AddWakesAtOnceThenStartsBeforeFirstUpdate) {
+  SceneObject* o = SceneObject::Create("a");
+  Tracer* t = o->AddComponent<Tracer>();
+  // Awake and OnEnable ran inside AddComponent with the default tag.
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"t.Awake", "t.OnEnable"}));
+  t->tag = "a";
+  engine.Step();
+  engine.Step();
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"t.Awake", "t.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
+                                               "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesAtFirstActivation) {
+  SceneObject* o = SceneObject::Create("a");
+  o->SetActive(false);
+  Tracer* t = o->AddComponent<Tracer>();
+  engine.Step();
+  EXPECT_TRUE(g_trace.empty());
+  EXPECT_FALSE(t->HasWoken());
+  o->SetActive(true);
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"t.Awake", "t.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ActivationCascadesThroughChildren) {
+  SceneObject* parent = SceneObject::Create("p");
+  SceneObject* child = SceneObject::Create("c");
+  child->GetTransform().SetParent(&parent->GetTransform());
+  AddTracer<Tracer>(parent, "p");
+  AddTracer<Tracer>(child, "c");
+  g_trace.clear();
+
+  parent->SetActive(false);
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"p.OnDisable", "c.OnDisable"}));
+  EXPECT_TRUE(child->ActiveSelf());
+  EXPECT_FALSE(child->ActiveInHierarchy());
+
+  g_trace.clear();
+  child->SetActive(false);  // no change in hierarchy: no callbacks
+  parent->SetActive(true);
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"p.OnEnable"}));
+  child->SetActive(true);
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"p.OnEnable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ExecutionOrderThenCreationOrderInStartAndUpdate) {
+  SceneObject* o = SceneObject::Create("a");
+  AddTracer<LateTracer>(o, "late");
+  AddTracer<Tracer>(o, "plain1");
+  AddTracer<EarlyChild>(o, "early");
+  AddTracer<Tracer>(o, "plain2");
+  g_trace.clear();
+  engine.Step();
+  const std::vector<std::string> expected{"early.Start", "plain1.Start", "plain2.Start", "late.Start",
+                                          "early.Update", "plain1.Update", "plain2.Update", "late.Update",
+                                          "early.LateUpdate", "plain1.LateUpdate", "plain2.LateUpdate",
+                                          "late.LateUpdate"};
+  EXPECT_EQ(g_trace, expected);
+}
+
+TEST_F(LifecycleTest, WakeBatchRunsInExecutionOrder) {
+  engine.BeginWakeBatch();
+  SceneObject* a = SceneObject::Create("a");
+  AddTracer<LateTracer>(a, "camera");
+  SceneObject* b = SceneObject::Create("b");
+  AddTracer<Tracer>(b, "plain");
+  AddTracer<EarlyTracer>(b, "manager");
+  EXPECT_TRUE(g_trace.empty());
+  engine.EndWakeBatch();
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"manager.Awake", "manager.OnEnable", "plain.Awake",
+                                               "plain.OnEnable", "camera.Awake", "camera.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesAndStartsWhenEnabled) {
+  SceneObject* o = SceneObject::Create("a");
+  Tracer* t = AddTracer<Tracer>(o, "a");
+  t->SetEnabled(false);
+  g_trace.clear();
+  engine.Step();
+  EXPECT_TRUE(g_trace.empty());
+  t->SetEnabled(true);
+  engine.Step();
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DisabledRunsBeforeDestroyedAndQuitReachesEveryone) {
+  SceneObject* o = SceneObject::Create("a");
+  AddTracer<Tracer>(o, "a");
+  SceneObject* off = SceneObject::Create("off");
+  Tracer* disabled = AddTracer<Tracer>(off, "off");
+  disabled->SetEnabled(false);
+  g_trace.clear();
+  engine.NotifyQuit();
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"a.Quit", "off.Quit"}));
+  g_trace.clear();
+  Object::DestroyImmediate(o);
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+  class Spawner : public Component {
+   protected:
+    void Update() override {
+      if (!spawned) {
+        spawned = true;
+        AddTracer<Tracer>(&GetSceneObject(), "late-added");
+      }
+    }
+    bool spawned = false;
+  };
+  SceneObject* o = SceneObject::Create("a");
+  o->AddComponent<Spawner>();
+  engine.Step();
+  // Not started this frame: no after-update for it yet.
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"t.Awake", "t.OnEnable"}));
+  engine.Step();
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"t.Awake", "t.OnEnable", "late-added.Start", "late-added.Update",
+                                               "late-added.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedWithItsKindAndLoopGoesOn) {
+  class Thrower : public Component {
+   protected:
+    void Update() override { throw std::runtime_error("boom"); }
+  };
+  LogCapture capture;
+  SceneObject* o = SceneObject::Create("a");
+  o->AddComponent<Thrower>();
+  AddTracer<Tracer>(o, "after");
+  g_trace.clear();
+  engine.Step();
+  EXPECT_TRUE(capture.Contains(LogType::Exception, "std::runtime_error: boom"));
+  EXPECT_NE(std::find(g_trace.begin(), g_trace.end(), "after.Update"), g_trace.end());
+}
+
+TEST_F(LifecycleTest, FindSkipsInactiveObjectsAndKeepsCreationOrder) {
+  SceneObject* a = SceneObject::Create("a");
+  SceneObject* b = SceneObject::Create("b");
+  SceneObject* c = SceneObject::Create("c");
+  Tracer* ta = AddTracer<Tracer>(a, "a");
+  Tracer* tb = AddTracer<Tracer>(b, "b");
+  Tracer* tc = AddTracer<Tracer>(c, "c");
+  tb->SetEnabled(false);  // disabled components are still found
+  a->SetActive(false);
+  EXPECT_EQ(FindFirstObjectOfType<Tracer>(), tb);
+  EXPECT_EQ(FindObjectsOfType<Tracer>(), (std::vector<Tracer*>{tb, tc}));
+  EXPECT_EQ(FindObjectsOfType<Tracer>(true), (std::vector<Tracer*>{ta, tb, tc}));
+  Object::Destroy(tc);  // pending destruction: still found until the end of the frame
+  EXPECT_EQ(FindObjectsOfType<Tracer>().size(), 2u);
+  EXPECT_EQ(SceneObject::Find("c"), c);
+  EXPECT_EQ(SceneObject::Find("a"), nullptr);
+  engine.Step();
+  EXPECT_EQ(FindObjectsOfType<Tracer>(), (std::vector<Tracer*>{tb}));
+}
+
+}  // namespace
