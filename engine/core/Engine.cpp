@@ -559,6 +559,7 @@ void Engine::NotifyQuit() {
 void Engine::Teardown() {
   if (m_tearingDown) return;
   m_tearingDown = true;
+  NotifyQuit();  // quit callbacks reach every live component before anything is destroyed
   for (auto& s : m_services) Guard(nullptr, [&s] { s->OnTeardown(); });
   m_routines.StopAll();
   // Every scene's objects, the kept scene last, each root destroyed with its callbacks.

@@ -1,6 +1,7 @@
 // Wake, enable, start, update order; activation cascades; execution order; disabled before destroyed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,20 @@ TEST_F(LifecycleTest, DisabledRunsBeforeDestroyedAndQuitReachesEveryone) {
   g_trace.clear();
   Object::DestroyImmediate(o);
   EXPECT_EQ(g_trace, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST(EngineTeardownTest, QuitReachesEveryComponentBeforeAnythingIsDestroyed) {
+  g_trace.clear();
+  {
+    Engine engine;
+    AddTracer<Tracer>(SceneObject::Create("a"), "a");
+    AddTracer<Tracer>(SceneObject::Create("b"), "b");
+    g_trace.clear();
+  }
+  ASSERT_EQ(g_trace.size(), 6u);
+  EXPECT_EQ(g_trace[0], "a.Quit");
+  EXPECT_EQ(g_trace[1], "b.Quit");
+  EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "a.OnDestroy"), 1);
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
