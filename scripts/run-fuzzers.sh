@@ -2,6 +2,7 @@
 # Runs every fuzz target of a sanitizer build for a bounded time each. Usage: run-fuzzers.sh BUILD_DIR SECONDS
 set -euo pipefail
 build=$1; seconds=${2:-60}
+root=$(cd "$(dirname "$0")/.." && pwd)
 shopt -s nullglob
 targets=("$build"/fuzz/fuzz_*)
 if [ ${#targets[@]} -eq 0 ]; then
@@ -13,7 +14,7 @@ for t in "${targets[@]}"; do
   [ -x "$t" ] || continue
   corpus="$build/fuzz/corpus-$(basename "$t")"
   mkdir -p "$corpus"
-  seeds="fuzz/seeds/$(basename "$t")"
+  seeds="$root/tests/fuzz/seeds/$(basename "$t")"
   echo "run-fuzzers: $(basename "$t") for ${per}s"
   if [ -d "$seeds" ]; then
     "$t" -max_total_time="$per" -print_final_stats=0 "$corpus" "$seeds"

@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/InvokeTimers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -47,6 +48,32 @@ void Component::StopRoutine(RoutineHandle handle) { Engine::Current().Routines()
 
 void Component::StopAllRoutines() {
   if (m_routineCount > 0) Engine::Current().Routines().StopAllOf(this);
+}
+
+void Component::Invoke(const std::string& method, float delay) {
+  Engine::Current().GetService<InvokeTimers>().Invoke(*this, method, delay);
+}
+
+void Component::InvokeRepeating(const std::string& method, float delay, float period) {
+  Engine::Current().GetService<InvokeTimers>().InvokeRepeating(*this, method, delay, period);
+}
+
+void Component::CancelInvoke() {
+  if (InvokeTimers* timers = Engine::Current().FindService<InvokeTimers>()) timers->CancelAll(*this);
+}
+
+void Component::CancelInvoke(const std::string& method) {
+  if (InvokeTimers* timers = Engine::Current().FindService<InvokeTimers>()) timers->Cancel(*this, method);
+}
+
+bool Component::IsInvoking() const {
+  const InvokeTimers* timers = Engine::Current().FindService<InvokeTimers>();
+  return timers && timers->IsInvoking(*this);
+}
+
+bool Component::IsInvoking(const std::string& method) const {
+  const InvokeTimers* timers = Engine::Current().FindService<InvokeTimers>();
+  return timers && timers->IsInvoking(*this, method);
 }
 
 void Component::DestroyNow() { Engine::Current().DestroyComponentNow(*this); }

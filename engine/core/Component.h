@@ -59,12 +59,22 @@ class Component : public Object {
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
 
+  // Invoke-by-name timers (see InvokeTimers.h): this component's registered method of that name, without
+  // arguments, after `delay` seconds of game time, once or every `period` seconds.
+  void Invoke(const std::string& method, float delay);
+  void InvokeRepeating(const std::string& method, float delay, float period);
+  void CancelInvoke();
+  void CancelInvoke(const std::string& method);
+  bool IsInvoking() const;
+  bool IsInvoking(const std::string& method) const;
+
  protected:
   friend class Engine;
   friend class SceneObject;
   friend class RoutineScheduler;
   friend class Transform;
   friend class Application;
+  friend class ContactTracker;  // physics: delivers the contact and trigger callbacks
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -412,18 +412,19 @@ void Engine::OnDeactivated(SceneObject& root) {
 void Engine::Step() {
   AdvanceClock();
   m_routines.SetClock(m_time.frameCount, m_time.gameTime, m_time.unscaledTime);
-  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnFrameStart(); });
+  // Services are walked by index because a hook may create another service (which appends to the list).
+  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnFrameStart(); });
   RunPhysicsSteps();
   RunPendingStarts();
   RunUpdates(c_callbackUpdate);
   m_routines.Tick(m_time.frameCount, m_time.gameTime, m_time.unscaledTime);
-  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnAfterRoutines(); });
-  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnNavigation(); });
-  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnTweens(); });
-  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnCameraBrain(); });
+  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnAfterRoutines(); });
+  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnNavigation(); });
+  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnTweens(); });
+  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnCameraBrain(); });
   RunUpdates(c_callbackAfterUpdate);
   RunEndOfFrame();
-  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnAfterFrame(); });
+  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnAfterFrame(); });
   if (m_app.quitRequested) NotifyQuit();
 }
 
@@ -468,8 +469,8 @@ void Engine::RunPhysicsSteps() {
     m_time.inPhysicsStep = true;
     RunUpdates(c_callbackPhysicsStep);
     const float fixed = m_time.fixedDeltaTime;
-    for (auto& s : m_services) Guard(nullptr, [&s, fixed] { s->OnPhysicsSimulate(fixed); });
-    for (auto& s : m_services) Guard(nullptr, [&s] { s->OnPhysicsContacts(); });
+    for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get(), fixed] { s->OnPhysicsSimulate(fixed); });
+    for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnPhysicsContacts(); });
     m_time.inPhysicsStep = false;
     ++steps;
   }
@@ -538,7 +539,7 @@ void Engine::RunEndOfFrame() {
       if (Object* o = ref.Get()) Guard(nullptr, [o] { o->DestroyNow(); });
     }
   }
-  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnEndOfFrame(); });
+  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnEndOfFrame(); });
 }
 
 void Engine::NotifyQuit() {
@@ -560,7 +561,7 @@ void Engine::Teardown() {
   if (m_tearingDown) return;
   m_tearingDown = true;
   NotifyQuit();  // quit callbacks reach every live component before anything is destroyed
-  for (auto& s : m_services) Guard(nullptr, [&s] { s->OnTeardown(); });
+  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnTeardown(); });
   m_routines.StopAll();
   // Every scene's objects, the kept scene last, each root destroyed with its callbacks.
   for (auto& scene : m_scenes) {

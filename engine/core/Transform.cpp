@@ -69,6 +69,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       m_localScale = worldScale;
     }
   }
+  OnParentSet(worldPositionStays);
   Touch();
 
   const bool parentActive = m_parent ? m_parent->GetSceneObject().ActiveInHierarchy() : true;
@@ -161,6 +162,7 @@ void Transform::TakeOver(Transform& previous) {
   for (Transform* child : m_children) child->m_parent = this;
   previous.m_parent = nullptr;
   previous.m_children.clear();
+  OnPoseChanged();  // the new transform derives its own state (a rect's anchored position) from the pose
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {

@@ -87,6 +87,9 @@ class Transform : public Component {
   void TakeOver(Transform& previous);
   // Called after this transform's pose or parent changed; the UI layout hooks in here.
   virtual void OnPoseChanged() {}
+  // Called by SetParent just before OnPoseChanged: a rect transform re-parented without keeping its world
+  // pose keeps its layout values rather than its local position.
+  virtual void OnParentSet(bool /*worldPositionStays*/) {}
 
  private:
   void RemoveFromParent();

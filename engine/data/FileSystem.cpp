@@ -1,0 +1,157 @@
+#include "engine/data/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/data/Path.h"
+
+#ifndef QEL_SOURCE_DIR
+#define QEL_SOURCE_DIR "."
+#endif
+
+namespace engine {
+namespace {
+
+std::string& DataFolderOverride() {
+  static std::string folder;
+  return folder;
+}
+
+std::string& ContentFolderOverride() {
+  static std::string folder;
+  return folder;
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+// Writes every byte, retrying short writes.
+bool WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string FileSystem::DataFolder() {
+  if (!DataFolderOverride().empty()) return DataFolderOverride();
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return Path::Combine(xdg, "qel");
+  const char* home = std::getenv("HOME");
+  return Path::Combine(Path::Combine(home && *home ? home : ".", ".local/share"), "qel");
+}
+
+void FileSystem::SetDataFolder(const std::string& folder) { DataFolderOverride() = folder; }
+
+std::string FileSystem::ContentFolder() {
+  if (!ContentFolderOverride().empty()) return ContentFolderOverride();
+  return Path::Combine(QEL_SOURCE_DIR, "content");
+}
+
+void FileSystem::SetContentFolder(const std::string& folder) { ContentFolderOverride() = folder; }
+
+bool FileSystem::Exists(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0;
+}
+
+bool FileSystem::FileExists(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool FileSystem::FolderExists(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool FileSystem::CreateFolders(const std::string& folder) {
+  if (folder.empty()) return false;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (FolderExists(folder)) return true;
+  Log::Error("Can't create the folder " + folder + ": " + error.message());
+  return false;
+}
+
+bool FileSystem::ReadText(const std::string& path, std::string& out) {
+  out.clear();
+  if (!FileExists(path)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error("Can't open " + path + ": " + ErrnoText());
+    return false;
+  }
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) {
+    Log::Error("Can't read " + path);
+    return false;
+  }
+  out = buffer.str();
+  if (out.size() >= 3 && static_cast<unsigned char>(out[0]) == 0xEF && static_cast<unsigned char>(out[1]) == 0xBB &&
+      static_cast<unsigned char>(out[2]) == 0xBF) {
+    out.erase(0, 3);
+  }
+  return true;
+}
+
+bool FileSystem::WriteTextAtomic(const std::string& path, const std::string& text) {
+  const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Error("Can't write " + path + ": " + ErrnoText());
+    return false;
+  }
+  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  const std::string writeError = written ? "" : ErrnoText();
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    Log::Error("Can't write " + path + ": " + (written ? ErrnoText() : writeError));
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    Log::Error("Can't replace " + path + ": " + ErrnoText());
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  // Make the rename itself durable.
+  const std::string folder = Path::DirectoryName(path);
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+bool FileSystem::Rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  Log::Error("Can't rename " + from + " to " + to + ": " + ErrnoText());
+  return false;
+}
+
+bool FileSystem::Delete(const std::string& path) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  Log::Error("Can't delete " + path + ": " + ErrnoText());
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/data/JsonText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool JsonText::Parse(const std::string& text, Json& out, std::string* error) {
+  try {
+    out = Json::parse(text);
+    return true;
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+  }
+  out = Json();
+  return false;
+}
+
+std::string JsonText::Dump(const Json& value) {
+  try {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Can't write JSON: ") + e.what());
+    return "null";
+  }
+}
+
+Json JsonText::Float(float value, const std::string& context) {
+  if (!std::isfinite(value)) {
+    Log::Warning("The non-finite float " + context + " is written as 0");
+    return 0.0;
+  }
+  // The shortest float text, read as a double, prints back as that same text; fall back to the exact
+  // double in the rare case where rounding twice would change the float.
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof(buffer), value).ptr;
+  const double shortest = std::strtod(std::string(buffer, end).c_str(), nullptr);
+  if (static_cast<float>(shortest) == value) return shortest;
+  return static_cast<double>(value);
+}
+
+Json JsonText::Double(double value, const std::string& context) {
+  if (!std::isfinite(value)) {
+    Log::Warning("The non-finite double " + context + " is written as 0");
+    return 0.0;
+  }
+  return value;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// Parsing untrusted JSON text and writing compact text. Nothing here throws.
+#include <string>
+
+#include "engine/data/Json.h"
+
+namespace engine {
+
+class JsonText {
+ public:
+  // One JSON value and nothing after it; false with a reason (line and column) otherwise.
+  static bool Parse(const std::string& text, Json& out, std::string* error = nullptr);
+  // Compact text; bytes that are not valid UTF-8 in strings are written as U+FFFD.
+  static std::string Dump(const Json& value);
+  // A float as the JSON number whose text is the shortest that reads back to the same 32-bit value.
+  // A non-finite value is written as 0, with a warning naming `context`.
+  static Json Float(float value, const std::string& context);
+  static Json Double(double value, const std::string& context);
+};
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+#include "engine/data/ObjectCloner.h"
+
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/DataAsset.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+// Originals to their copies: objects, transforms and components.
+using CopyMap = std::unordered_map<const Object*, Object*>;
+
+template <class T>
+void Assign(const void* from, void* to) {
+  *static_cast<T*>(to) = *static_cast<const T*>(from);
+}
+
+Object* Remap(Object* object, const CopyMap& copies) {
+  if (!object) return nullptr;
+  const auto it = copies.find(object);
+  return it == copies.end() ? object : it->second;
+}
+
+void CopyFields(const TypeInfo& type, const void* from, void* to, const CopyMap& copies);
+
+void CopyValue(const ValueType& type, const void* from, void* to, const CopyMap& copies) {
+  switch (type.kind) {
+    case ValueKind::None: return;
+    case ValueKind::Bool: Assign<bool>(from, to); return;
+    case ValueKind::Int32: Assign<int32_t>(from, to); return;
+    case ValueKind::Int64: Assign<int64_t>(from, to); return;
+    case ValueKind::Float: Assign<float>(from, to); return;
+    case ValueKind::Double: Assign<double>(from, to); return;
+    case ValueKind::String: Assign<std::string>(from, to); return;
+    case ValueKind::Enum: type.setEnum(to, type.getEnum(from)); return;
+    case ValueKind::Vector2: Assign<Vector2>(from, to); return;
+    case ValueKind::Vector3: Assign<Vector3>(from, to); return;
+    case ValueKind::Vector4: Assign<Vector4>(from, to); return;
+    case ValueKind::Quaternion: Assign<Quaternion>(from, to); return;
+    case ValueKind::Color: Assign<Color>(from, to); return;
+    case ValueKind::Rect: Assign<Rect>(from, to); return;
+    case ValueKind::ObjectRef: {
+      Object* original = type.getRef(from);
+      // A remapped target of another class (can't happen with exact copies) falls back to the original.
+      if (!type.setRef(to, Remap(original, copies))) type.setRef(to, original);
+      return;
+    }
+    case ValueKind::List: {
+      const size_t size = type.listSize(from);
+      type.listResize(to, 0);
+      type.listResize(to, size);
+      for (size_t i = 0; i < size; ++i) CopyValue(*type.element, type.listAtConst(from, i), type.listAt(to, i), copies);
+      return;
+    }
+    case ValueKind::Struct: CopyFields(*type.structType, from, to, copies); return;
+    case ValueKind::EventList: {
+      std::vector<PersistentCall> calls = type.getCalls(from);
+      for (PersistentCall& call : calls) call.target = Ref<Object>(Remap(call.target.Get(), copies));
+      type.setCalls(to, calls);
+      return;
+    }
+  }
+}
+
+void CopyFields(const TypeInfo& type, const void* from, void* to, const CopyMap& copies) {
+  for (const TypeInfo* level : type.LineageBaseFirst()) {
+    const void* source = type.UpcastTo(from, *level);
+    void* target = type.UpcastTo(to, *level);
+    for (const FieldInfo& field : level->OwnFields()) {
+      if (field.IsSerialized()) CopyValue(field.Type(), field.Address(source), field.Address(target), copies);
+    }
+  }
+}
+
+struct ComponentPair {
+  const Component* original;
+  Component* copy;
+  const TypeInfo* type;
+};
+
+// Copies objects and components (no fields yet), depth-first, recording every pair.
+SceneObject* CopyObjects(const SceneObject& original, Scene* scene, Transform* parent, CopyMap& copies,
+                         std::vector<ComponentPair>& components, std::vector<std::pair<const SceneObject*, SceneObject*>>& objects) {
+  SceneObject* copy = Engine::Current().CreateObject(original.Name(), scene);
+  if (parent) copy->GetTransform().SetParent(parent, false);
+  copy->SetLayer(original.Layer());
+  copies.emplace(&original, copy);
+  objects.emplace_back(&original, copy);
+  for (Component* c : original.Components()) {
+    if (typeid(*c) == typeid(Transform)) continue;
+    const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(typeid(*c)));
+    Component* made = type ? type->AddComponentTo(*copy) : nullptr;
+    if (!made) {
+      Log::Warning("The component " + DemangledTypeName(typeid(*c)) + " of " + original.Name() +
+                       " is not a registered class with a factory; the clone lacks it",
+                   &original);
+      continue;
+    }
+    copies.emplace(c, made);
+    components.push_back(ComponentPair{c, made, type});
+  }
+  // After the components, since a rect transform among them replaces the transform.
+  const Transform& from = original.GetTransform();
+  Transform& to = copy->GetTransform();
+  copies.emplace(&from, &to);
+  to.SetLocalPosition(from.LocalPosition());
+  to.SetLocalRotation(from.LocalRotation());
+  to.SetLocalScale(from.LocalScale());
+  for (Transform* child : from.Children()) {
+    CopyObjects(child->GetSceneObject(), scene, &to, copies, components, objects);
+  }
+  return copy;
+}
+
+// Copies the hierarchy inside one wake batch; `place` positions the root before anything wakes.
+template <class Place>
+SceneObject* Clone(const SceneObject& original, Transform* parent, Place&& place) {
+  Engine& engine = Engine::Current();
+  Scene* scene = parent ? parent->GetSceneObject().GetScene() : engine.ActiveScene();
+  engine.BeginWakeBatch();
+  CopyMap copies;
+  std::vector<ComponentPair> components;
+  std::vector<std::pair<const SceneObject*, SceneObject*>> objects;
+  SceneObject* root = CopyObjects(original, scene, nullptr, copies, components, objects);
+  for (const ComponentPair& pair : components) {
+    CopyFields(*pair.type, pair.type->AddressOf(*pair.original), pair.type->AddressOf(*pair.copy), copies);
+    if (!pair.original->Enabled()) pair.copy->SetEnabled(false);
+  }
+  root->SetName(original.Name() + "(Clone)");
+  place(*root);
+  for (const auto& [from, to] : objects) {
+    if (!from->ActiveSelf()) to->SetActive(false);
+  }
+  engine.EndWakeBatch();
+  return root;
+}
+
+}  // namespace
+
+SceneObject* ObjectCloner::Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays) {
+  const Vector3 position = original.GetTransform().Position();
+  const Quaternion rotation = original.GetTransform().Rotation();
+  return Clone(original, parent, [&](SceneObject& root) {
+    Transform& transform = root.GetTransform();
+    if (!parent) {
+      transform.SetPositionAndRotation(position, rotation);
+      return;
+    }
+    transform.SetParent(parent, false);
+    if (worldPositionStays) transform.SetPositionAndRotation(position, rotation);
+  });
+}
+
+SceneObject* ObjectCloner::Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
+                                       Transform* parent) {
+  return Clone(original, parent, [&](SceneObject& root) {
+    if (parent) root.GetTransform().SetParent(parent, false);
+    root.GetTransform().SetPositionAndRotation(position, rotation);
+  });
+}
+
+DataAsset* ObjectCloner::Duplicate(const DataAsset& asset) {
+  const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(typeid(asset)));
+  if (!type || type->IsAbstract()) {
+    Log::Error("Can't duplicate " + asset.Name() + ": its class " + DemangledTypeName(typeid(asset)) +
+                   " is not registered with a factory",
+               &asset);
+    return nullptr;
+  }
+  std::unique_ptr<Object> made = type->CreateObject();
+  DataAsset* copy = DataAsset::Adopt(std::unique_ptr<DataAsset>(static_cast<DataAsset*>(made.release())));
+  CopyFields(*type, type->AddressOf(asset), type->AddressOf(*copy), CopyMap{});
+  copy->SetName(asset.Name() + "(Clone)");
+  copy->Wake();
+  return copy;
+}
+
+Component* CounterpartIn(const SceneObject& originalRoot, const SceneObject& cloneRoot, const Component& component) {
+  // The path of child indices from the root, then the rank among components of the same class.
+  std::vector<int> path;
+  for (const SceneObject* o = &component.GetSceneObject(); o && o != &originalRoot; o = o->ParentObject()) {
+    path.push_back(o->GetTransform().GetSiblingIndex());
+  }
+  const SceneObject* target = &cloneRoot;
+  for (auto it = path.rbegin(); it != path.rend(); ++it) {
+    Transform* child = target->GetTransform().GetChild(*it);
+    if (!child) return nullptr;
+    target = &child->GetSceneObject();
+  }
+  int rank = 0;
+  for (const Component* c : component.GetSceneObject().Components()) {
+    if (c == &component) break;
+    if (typeid(*c) == typeid(component)) ++rank;
+  }
+  for (Component* c : target->Components()) {
+    if (typeid(*c) == typeid(component) && rank-- == 0) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

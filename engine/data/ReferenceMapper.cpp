@@ -1,0 +1,53 @@
+#include "engine/data/ReferenceMapper.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Resources.h"
+#include "engine/reflect/ValueType.h"
+
+namespace engine {
+
+Json ReferenceMapper::Encode(const Object& object) const {
+  std::string name;
+  int64_t localId = 0;
+  if (!Resources::NameOf(object, name, localId)) return nullptr;
+  Json out = Json::object();
+  out["resource"] = name;
+  if (localId != 0) out["id"] = localId;
+  return out;
+}
+
+bool ReferenceMapper::Decode(const Json& reference, Object*& out) const {
+  out = nullptr;
+  if (!reference.is_object()) return false;
+  const auto resource = reference.find("resource");
+  const auto id = reference.find("id");
+  if (id != reference.end() && !id->is_number_integer()) return false;
+  if (resource == reference.end()) return id != reference.end();  // a local id means nothing here
+  if (!resource->is_string()) return false;
+  const int64_t localId = id == reference.end() ? 0 : id->get<int64_t>();
+  out = Resources::Find(resource->get<std::string>(), localId);
+  return true;
+}
+
+Object* ReferenceMapper::FitToType(Object* object, const ValueType& type) {
+  if (!object || type.acceptsRef(object)) return object;
+  if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
+    for (Component* c : sceneObject->Components()) {
+      if (type.acceptsRef(c)) return c;
+    }
+    return nullptr;
+  }
+  if (auto* component = dynamic_cast<Component*>(object)) {
+    Object* host = &component->GetSceneObject();
+    if (type.acceptsRef(host)) return host;
+  }
+  return nullptr;
+}
+
+const ReferenceMapper& ResourceReferences() {
+  static const ReferenceMapper mapper;
+  return mapper;
+}
+
+}  // namespace engine

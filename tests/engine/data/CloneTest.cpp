@@ -1,0 +1,131 @@
+// Instantiate: the copied hierarchy, remapped references, names, poses, flags and wake order.
+#include <gtest/gtest.h>
+
+#include "DataFixtures.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/ObjectCloner.h"
+#include "engine/reflect/EventBinding.h"
+
+using namespace engine;
+using namespace data_test;
+
+namespace {
+
+class CloneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterTestTypes();
+    // root (Mover, Manager) → child (Mover, inactive) → grandchild (Mover); plus an outside object.
+    root = SceneObject::Create("Root");
+    rootMover = root->AddComponent<Mover>();
+    manager = root->AddComponent<Manager>();
+    child = SceneObject::Create("Child");
+    child->GetTransform().SetParent(&root->GetTransform());
+    child->GetTransform().SetLocalPosition(Vector3(0, 1, 0));
+    child->SetLayer(5);
+    childMover = child->AddComponent<Mover>();
+    SceneObject* grandchild = SceneObject::Create("Grandchild");
+    grandchild->GetTransform().SetParent(&child->GetTransform());
+    grandMover = grandchild->AddComponent<Mover>();
+    outside = SceneObject::Create("Outside")->AddComponent<Mover>();
+
+    rootMover->speed = 2.5f;
+    rootMover->buddy = grandMover;    // inside: remapped
+    rootMover->thing = child;         // inside
+    rootMover->anchor = &child->GetTransform();
+    rootMover->manager = manager;
+    childMover->buddy = outside;      // outside: kept
+    childMover->crowd = {rootMover, outside, nullptr};
+    SetPersistentCalls(grandMover->onDone, {{Ref<Object>(manager), "Ping"}, {Ref<Object>(outside), "Ping"}});
+    childMover->SetEnabled(false);
+    child->SetActive(false);
+    root->GetTransform().SetPosition(Vector3(10, 0, 0));
+    Trace().clear();
+  }
+
+  Engine engine;
+  SceneObject* root = nullptr;
+  SceneObject* child = nullptr;
+  Mover* rootMover = nullptr;
+  Mover* childMover = nullptr;
+  Mover* grandMover = nullptr;
+  Manager* manager = nullptr;
+  Mover* outside = nullptr;
+};
+
+TEST_F(CloneTest, CopiesTheHierarchyAndRemapsReferencesInsideIt) {
+  SceneObject* copy = Instantiate(*root);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Name(), "Root(Clone)");
+  EXPECT_EQ(root->Name(), "Root");
+  EXPECT_EQ(copy->GetTransform().Position(), Vector3(10, 0, 0));
+  ASSERT_EQ(copy->GetTransform().ChildCount(), 1);
+  SceneObject& copyChild = copy->GetTransform().GetChild(0)->GetSceneObject();
+  EXPECT_EQ(copyChild.Name(), "Child");
+  EXPECT_EQ(copyChild.Layer(), 5);
+  EXPECT_FALSE(copyChild.ActiveSelf());
+  EXPECT_EQ(copyChild.GetTransform().LocalPosition(), Vector3(0, 1, 0));
+  SceneObject& copyGrand = copyChild.GetTransform().GetChild(0)->GetSceneObject();
+
+  Mover* m = copy->GetComponent<Mover>();
+  Mover* cm = copyChild.GetComponent<Mover>();
+  Mover* gm = copyGrand.GetComponent<Mover>();
+  Manager* mgr = copy->GetComponent<Manager>();
+  EXPECT_EQ(m->speed, 2.5f);
+  EXPECT_EQ(m->buddy.Get(), gm);
+  EXPECT_EQ(m->thing.Get(), &copyChild);
+  EXPECT_EQ(m->anchor.Get(), &copyChild.GetTransform());
+  EXPECT_EQ(m->manager.Get(), mgr);
+  EXPECT_EQ(cm->buddy.Get(), outside);
+  EXPECT_EQ(cm->crowd, (std::vector<Ref<Mover>>{m, outside, nullptr}));
+  EXPECT_FALSE(cm->Enabled());
+
+  // The event list's entries follow the copy too.
+  gm->onDone.Invoke();
+  EXPECT_EQ(mgr->pings, 1);
+  EXPECT_EQ(manager->pings, 0);
+}
+
+TEST_F(CloneTest, WakesRunAfterTheFieldsAreCopiedManagersFirst) {
+  Instantiate(*root);
+  // Only the active part wakes: the copied child is inactive.
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"Manager.Awake Root(Clone)", "Mover.Awake Root(Clone)"}));
+  SceneObject& copyChild = SceneObject::Find("Root(Clone)")->GetTransform().GetChild(0)->GetSceneObject();
+  EXPECT_EQ(SceneObject::Find("Root(Clone)")->GetComponent<Mover>()->speedAtWake, 2.5f);
+  copyChild.SetActive(true);
+  EXPECT_TRUE(copyChild.GetComponentInChildren<Mover>(true)->woke);
+}
+
+TEST_F(CloneTest, PlacesTheCopyAtAPoseOrUnderAParent) {
+  SceneObject* holder = SceneObject::Create("Holder");
+  holder->GetTransform().SetPosition(Vector3(0, 0, 5));
+  SceneObject* local = Instantiate(*root, &holder->GetTransform());
+  EXPECT_EQ(local->GetTransform().Parent(), &holder->GetTransform());
+  EXPECT_EQ(local->GetTransform().LocalPosition(), Vector3(10, 0, 0));
+  SceneObject* world = Instantiate(*root, &holder->GetTransform(), true);
+  EXPECT_EQ(world->GetTransform().Position(), Vector3(10, 0, 0));
+  SceneObject* posed = Instantiate(*root, Vector3(1, 2, 3), Quaternion::Euler(0, 90, 0));
+  EXPECT_EQ(posed->GetTransform().Position(), Vector3(1, 2, 3));
+  EXPECT_NEAR(posed->GetTransform().EulerAngles().y, 90.0f, 1e-3f);
+
+  // Instantiating a component gives the copy's matching component.
+  Mover* copied = Instantiate(*childMover);
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->GetSceneObject().Name(), "Child(Clone)");
+  EXPECT_EQ(copied->buddy.Get(), outside);
+}
+
+TEST_F(CloneTest, UnregisteredComponentsAreLeftOutWithAWarning) {
+  class Stray : public Component {};
+  root->AddComponent<Stray>();
+  LogCapture log;
+  SceneObject* copy = Instantiate(*root);
+  EXPECT_TRUE(log.Contains(LogType::Warning, "Stray"));
+  EXPECT_EQ(copy->GetComponent<Stray>(), nullptr);
+  EXPECT_NE(copy->GetComponent<Mover>(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Asynchronous loading and unloading by build index, over frames.
+#include <gtest/gtest.h>
+
+#include "DataFixtures.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/SceneLoader.h"
+
+using namespace engine;
+using namespace data_test;
+
+namespace {
+
+class SceneLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterTestTypes();
+    Trace().clear();
+    scratch.WriteContent("build", R"({"scenes":["Scenes/Main","Scenes/Level01","Scenes/Broken","Scenes/Missing"]})");
+    scratch.WriteContent("Scenes/Main", R"({"kind":"scene","objects":[{"name":"Boss","components":[{"type":"Tests.Manager"}]}]})");
+    scratch.WriteContent("Scenes/Level01", R"({"kind":"scene","objects":[
+        {"id":1,"name":"Runner","components":[{"type":"Tests.Mover"}]},
+        {"name":"Sleeper","active":false,"components":[{"type":"Tests.Mover"}]},
+        {"name":"Leg","parent":1}]})");
+    scratch.WriteContent("Scenes/Broken", R"({"kind":"scene","objects":[{"name":"Half","components":[{"type":"Tests.Mover"}]},
+        {"components":[{"type":"Tests.Mover","fields":{"speed":[]}}]}]})");
+  }
+  ScratchFolder scratch;
+  Engine engine;
+  SceneLoader& loader = SceneLoader::Get();
+};
+
+TEST_F(SceneLoaderTest, ALoadCompletesAfterItsFramesWithTheActiveObjectsAwake) {
+  loader.SetOperationFrames(3);
+  const auto operation = loader.LoadAsync(1);
+  ASSERT_NE(operation, nullptr);
+  bool called = false;
+  operation->WhenDone([&called](SceneOperation& op) { called = op.IsDone(); });
+  std::vector<float> progress;
+  for (int i = 0; i < 2; ++i) {
+    engine.Step();
+    EXPECT_FALSE(operation->IsDone());
+    progress.push_back(operation->Progress());
+  }
+  EXPECT_LT(progress[0], progress[1]);
+  EXPECT_LT(progress[1], 1.0f);
+  EXPECT_EQ(SceneManager::GetSceneByBuildIndex(1), nullptr);
+  engine.Step();
+  ASSERT_TRUE(operation->IsDone());
+  EXPECT_TRUE(called);
+  EXPECT_FALSE(operation->HasError());
+  EXPECT_EQ(operation->Progress(), 1.0f);
+  Scene* scene = operation->GetScene();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->Name(), "Level01");
+  EXPECT_EQ(scene->Path(), "Scenes/Level01");
+  EXPECT_EQ(SceneManager::GetSceneByBuildIndex(1), scene);
+  EXPECT_EQ(SceneManager::GetSceneByName("Level01"), scene);
+  EXPECT_EQ(scene->RootCount(), 2);
+  EXPECT_EQ(Trace(), std::vector<std::string>{"Mover.Awake Runner"});
+  // Additive: the active scene stays, and can be changed.
+  EXPECT_NE(SceneManager::GetActiveScene(), scene);
+  EXPECT_TRUE(SceneManager::SetActiveScene(scene));
+}
+
+TEST_F(SceneLoaderTest, ZeroFramesIsAtOnceAndASecondLoadAddsAnotherScene) {
+  loader.SetOperationFrames(0);
+  const auto first = loader.LoadAsync(0);
+  EXPECT_TRUE(first->IsDone());
+  const auto second = loader.LoadAsync("Main");
+  ASSERT_TRUE(second->IsDone());
+  EXPECT_NE(first->GetScene(), second->GetScene());
+  EXPECT_EQ(first->GetScene()->BuildIndex(), second->GetScene()->BuildIndex());
+  EXPECT_EQ(Trace().size(), 2u);
+}
+
+TEST_F(SceneLoaderTest, AnUnloadDestroysTheObjectsThenIsDone) {
+  loader.SetOperationFrames(0);
+  Scene* scene = loader.LoadAsync(1)->GetScene();
+  Ref<SceneObject> runner(scene->RootObjects()[0]);
+  loader.SetOperationFrames(2);
+  const auto operation = loader.UnloadAsync(1);
+  ASSERT_NE(operation, nullptr);
+  LogCapture log;
+  EXPECT_EQ(loader.UnloadAsync(1), nullptr);  // already unloading
+  EXPECT_EQ(loader.UnloadAsync(*scene), nullptr);
+  EXPECT_EQ(loader.UnloadAsync(7), nullptr);  // never loaded
+  EXPECT_EQ(log.Count(LogType::Warning), 3);
+  engine.Step();
+  EXPECT_FALSE(operation->IsDone());
+  EXPECT_TRUE(runner);
+  engine.Step();
+  EXPECT_TRUE(operation->IsDone());
+  EXPECT_FALSE(runner);
+  EXPECT_FALSE(scene->IsLoaded());
+  EXPECT_EQ(SceneManager::GetSceneByBuildIndex(1), nullptr);
+  EXPECT_EQ(loader.UnloadAsync(1), nullptr);
+}
+
+TEST_F(SceneLoaderTest, BadScenesFinishWithAnErrorAndLeaveNothing) {
+  loader.SetOperationFrames(1);
+  LogCapture log;
+  const int indexes[] = {2, 3, 9, -1};
+  for (const int index : indexes) {
+    const size_t before = engine.ObjectCount();
+    const auto operation = loader.LoadAsync(index);
+    engine.Step();
+    EXPECT_TRUE(operation->IsDone()) << index;
+    EXPECT_TRUE(operation->HasError()) << index;
+    EXPECT_EQ(operation->GetScene(), nullptr) << index;
+    if (index >= 0) {
+      EXPECT_EQ(SceneManager::GetSceneByBuildIndex(index), nullptr) << index;
+    }
+    EXPECT_EQ(engine.ObjectCount(), before) << index;
+  }
+  EXPECT_EQ(log.Count(LogType::Error), 4);
+  EXPECT_TRUE(Trace().empty());
+}
+
+}  // namespace
