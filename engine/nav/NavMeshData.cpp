@@ -1,0 +1,177 @@
+#include "engine/nav/NavMeshData.h"
+
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+static_assert(std::is_same_v<NavPolyRef, dtPolyRef>, "NavPolyRef must be Detour's polygon reference");
+
+namespace {
+
+constexpr int c_maxSearchNodes = 2048;
+constexpr int c_maxPathPolygons = 256;
+
+bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Visits every polygon meeting a box and keeps the one whose closest point is nearest in a straight line;
+// Detour's own nearest-polygon search prefers a polygon under the point over a nearer one beside it.
+class NearestPointQuery : public dtPolyQuery {
+ public:
+  NearestPointQuery(const dtNavMeshQuery& query, const float* point) : m_query(query), m_point(point) {}
+
+  void process(const dtMeshTile* /*tile*/, dtPoly** /*polys*/, dtPolyRef* refs, int count) override {
+    for (int i = 0; i < count; ++i) {
+      float closest[3];
+      if (dtStatusFailed(m_query.closestPointOnPoly(refs[i], m_point, closest, nullptr))) continue;
+      const float d = dtVdistSqr(m_point, closest);
+      if (d < m_bestDistanceSq) {
+        m_bestDistanceSq = d;
+        m_best = refs[i];
+        dtVcopy(m_bestPoint, closest);
+      }
+    }
+  }
+
+  dtPolyRef Best() const { return m_best; }
+  const float* BestPoint() const { return m_bestPoint; }
+  float BestDistance() const { return std::sqrt(m_bestDistanceSq); }
+
+ private:
+  const dtNavMeshQuery& m_query;
+  const float* m_point;
+  dtPolyRef m_best = 0;
+  float m_bestPoint[3] = {0, 0, 0};
+  float m_bestDistanceSq = std::numeric_limits<float>::max();
+};
+
+dtQueryFilter FilterFor(int areaMask) {
+  dtQueryFilter filter;
+  filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
+  filter.setExcludeFlags(0);
+  return filter;
+}
+
+}  // namespace
+
+NavMeshData::NavMeshData() : m_filter(std::make_unique<dtQueryFilter>(FilterFor(c_allAreas))) {}
+
+NavMeshData::~NavMeshData() {
+  dtFreeNavMeshQuery(m_query);
+  dtFreeNavMesh(m_mesh);
+}
+
+bool NavMeshData::Init(unsigned char* data, int size) {
+  dtFreeNavMeshQuery(m_query);
+  dtFreeNavMesh(m_mesh);
+  m_query = nullptr;
+  m_mesh = dtAllocNavMesh();
+  if (!m_mesh || dtStatusFailed(m_mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    dtFree(data);  // a tile that was not added is not owned by the mesh
+    Log::Error("NavMesh: Detour could not load the built mesh");
+    dtFreeNavMesh(m_mesh);
+    m_mesh = nullptr;
+    return false;
+  }
+  m_query = dtAllocNavMeshQuery();
+  if (!m_query || dtStatusFailed(m_query->init(m_mesh, c_maxSearchNodes))) {
+    Log::Error("NavMesh: Detour could not create a query for the mesh");
+    dtFreeNavMeshQuery(m_query);
+    m_query = nullptr;
+    dtFreeNavMesh(m_mesh);
+    m_mesh = nullptr;
+    return false;
+  }
+  return true;
+}
+
+int NavMeshData::PolygonCount() const {
+  if (!m_mesh) return 0;
+  int count = 0;
+  const dtNavMesh& mesh = *m_mesh;
+  for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+    const dtMeshTile* tile = mesh.getTile(i);
+    if (tile && tile->header) count += tile->header->polyCount;
+  }
+  return count;
+}
+
+bool NavMeshData::SamplePosition(const Vector3& point, float maxDistance, int areaMask, NavMeshHit& hit) const {
+  hit = NavMeshHit{};
+  if (!m_query) return false;
+  if (!IsFinite(point) || std::isnan(maxDistance) || maxDistance < 0.0f) {
+    Log::Warning("NavMesh.SamplePosition: needs a finite point and a distance of at least 0 (got " + point.ToString() +
+                 ", " + std::to_string(maxDistance) + ")");
+    return false;
+  }
+  // The box only gathers candidates; the distance test below is the true one.
+  const float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+  const float center[3] = {point.x, point.y, point.z};
+  const float halfExtents[3] = {reach, reach, reach};
+  const dtQueryFilter filter = FilterFor(areaMask);
+  NearestPointQuery nearest(*m_query, center);
+  m_query->queryPolygons(center, halfExtents, &filter, &nearest);
+  // Detour reports success with no polygon when nothing was found: the polygon decides.
+  if (nearest.Best() == 0 || nearest.BestDistance() > maxDistance) return false;
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  m_mesh->getTileAndPolyByRefUnsafe(nearest.Best(), &tile, &poly);
+  hit.position = {nearest.BestPoint()[0], nearest.BestPoint()[1], nearest.BestPoint()[2]};
+  hit.distance = nearest.BestDistance();
+  hit.mask = 1 << poly->getArea();
+  hit.hit = true;
+  return true;
+}
+
+bool NavMeshData::FindNearest(const Vector3& point, const Vector3& halfExtents, NavPolyRef& ref,
+                              Vector3& nearest) const {
+  ref = 0;
+  if (!m_query || !IsFinite(point)) return false;
+  const float center[3] = {point.x, point.y, point.z};
+  const float extents[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
+  float found[3];
+  if (dtStatusFailed(m_query->findNearestPoly(center, extents, m_filter.get(), &ref, found)) || ref == 0) {
+    ref = 0;
+    return false;
+  }
+  nearest = {found[0], found[1], found[2]};
+  return true;
+}
+
+NavMeshPathStatus NavMeshData::CalculatePath(const Vector3& from, const Vector3& to,
+                                             std::vector<Vector3>& corners) const {
+  corners.clear();
+  NavPolyRef startRef = 0, endRef = 0;
+  Vector3 start, end;
+  if (!FindNearest(from, PathSnapExtents(), startRef, start) || !FindNearest(to, PathSnapExtents(), endRef, end)) {
+    return NavMeshPathStatus::PathInvalid;
+  }
+  const float startPos[3] = {start.x, start.y, start.z};
+  float endPos[3] = {end.x, end.y, end.z};
+  dtPolyRef path[c_maxPathPolygons];
+  int pathCount = 0;
+  const dtStatus status =
+      m_query->findPath(startRef, endRef, startPos, endPos, m_filter.get(), path, &pathCount, c_maxPathPolygons);
+  if (dtStatusFailed(status) || pathCount == 0) return NavMeshPathStatus::PathInvalid;
+  // A path towards an island stops short of it: Detour flags it, and its last polygon is another one.
+  const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || path[pathCount - 1] != endRef;
+  if (partial) m_query->closestPointOnPoly(path[pathCount - 1], endPos, endPos, nullptr);
+  float straight[c_maxPathPolygons * 3];
+  int straightCount = 0;
+  if (dtStatusFailed(m_query->findStraightPath(startPos, endPos, path, pathCount, straight, nullptr, nullptr,
+                                               &straightCount, c_maxPathPolygons))) {
+    return NavMeshPathStatus::PathInvalid;
+  }
+  for (int i = 0; i < straightCount; ++i)
+    corners.push_back({straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]});
+  return partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+}
+
+}  // namespace engine

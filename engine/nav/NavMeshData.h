@@ -1,0 +1,54 @@
+#pragma once
+// A built navigation mesh and the queries on it (Detour). Every polygon is in area 0, "walkable"; area
+// masks select polygons by area bit.
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/nav/NavMeshHit.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace engine {
+
+using NavPolyRef = unsigned int;  // Detour's polygon reference (32-bit build)
+
+class NavMeshData {
+ public:
+  static constexpr int c_allAreas = -1;
+
+  NavMeshData();
+  ~NavMeshData();
+  NavMeshData(const NavMeshData&) = delete;
+  NavMeshData& operator=(const NavMeshData&) = delete;
+
+  // Takes ownership of tile data made by dtCreateNavMeshData (freed with Detour's allocator, also on failure).
+  bool Init(unsigned char* data, int size);
+
+  int PolygonCount() const;
+
+  // The nearest point of the mesh, by straight-line distance, within maxDistance of point, on polygons
+  // whose area is in areaMask. False (hit.hit false) when none lies that close.
+  bool SamplePosition(const Vector3& point, float maxDistance, int areaMask, NavMeshHit& hit) const;
+  // The polygon nearest to point among those meeting the box of halfExtents around it; false when none.
+  bool FindNearest(const Vector3& point, const Vector3& halfExtents, NavPolyRef& ref, Vector3& nearest) const;
+  // The corner points of the shortest path from `from` to `to`, both first snapped to the mesh within
+  // PathSnapExtents(). Complete, partial (ends nearest to an unreachable `to`) or invalid (empty corners).
+  NavMeshPathStatus CalculatePath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners) const;
+
+  static Vector3 PathSnapExtents() { return {2.0f, 4.0f, 2.0f}; }
+
+  // Detour objects, for the crowd.
+  dtNavMesh* Mesh() const { return m_mesh; }
+  dtNavMeshQuery* Query() const { return m_query; }
+  const dtQueryFilter& Filter() const { return *m_filter; }
+
+ private:
+  dtNavMesh* m_mesh = nullptr;
+  dtNavMeshQuery* m_query = nullptr;
+  std::unique_ptr<dtQueryFilter> m_filter;  // every area, every flag
+};
+
+}  // namespace engine

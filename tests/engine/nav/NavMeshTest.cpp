@@ -1,0 +1,216 @@
+// Building the mesh from sources and geometry, obstacle carving, nearest-point sampling and paths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "NavTestScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavigationService.h"
+
+using namespace engine;
+using namespace navtest;
+
+namespace {
+
+float PathLength(const std::vector<Vector3>& corners) {
+  float length = 0.0f;
+  for (size_t i = 1; i < corners.size(); ++i) length += Vector3::Distance(corners[i - 1], corners[i]);
+  return length;
+}
+
+class NavMeshTest : public ::testing::Test {
+ protected:
+  Engine engine;
+};
+
+TEST_F(NavMeshTest, PathGoesRoundAWallAndLeavesItsTopOffTheMesh) {
+  AddGround(40, 40);
+  AddObstacle(0, 0, {4, 2, 20});
+  std::vector<Vector3> corners;
+  ASSERT_EQ(NavMesh::CalculatePath({-10, 0, 0}, {10, 0, 0}, corners), NavMeshPathStatus::PathComplete);
+  EXPECT_GT(corners.size(), 2u);
+  EXPECT_GT(PathLength(corners), 25.0f);  // round the end of the wall, against 20 m straight
+  for (size_t i = 1; i + 1 < corners.size(); ++i) EXPECT_GT(std::fabs(corners[i].z), 10.0f) << corners[i].ToString();
+  // Nothing walkable on top: the nearest mesh point to the top is on the ground beside the wall.
+  NavMeshHit hit;
+  ASSERT_TRUE(NavMesh::SamplePosition({0, 2.0f, 0}, 100.0f, hit));
+  EXPECT_LT(hit.position.y, 0.5f);
+  EXPECT_GE(std::fabs(hit.position.x), 2.0f + 0.5f - 0.25f);  // half the wall plus the agent radius
+}
+
+TEST_F(NavMeshTest, ALowObstacleIsCarvedThoughAnAgentCouldStepOntoIt) {
+  AddGround(20, 20);
+  AddObstacle(0, 0, {2, 0.2f, 12});  // lower than the 0.4 m step
+  std::vector<Vector3> corners;
+  ASSERT_EQ(NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, corners), NavMeshPathStatus::PathComplete);
+  EXPECT_GT(PathLength(corners), 12.0f);
+}
+
+TEST_F(NavMeshTest, SamplePositionUsesTheTrueDistance) {
+  AddGround(20, 20);  // x and z in [-10, 10]
+  struct Case {
+    const char* what;
+    Vector3 point;
+    float maxDistance;
+    bool found;
+  };
+  // The edge of the mesh lies the agent radius (and a cell for the ledge) inside the ground's edge.
+  const float r = 0.5f + 0.2f;
+  const Case cases[] = {
+      {"on the mesh", {1, 0, 1}, 1.0f, true},
+      {"one metre above it", {1, 1, 1}, 1.5f, true},
+      {"50 m off the edge, within 100", {60, 0, 0}, 100.0f, true},
+      {"50 m off the edge, within 10", {60, 0, 0}, 10.0f, false},
+      // Inside the search box of half-size 10 along each axis, but 11.3 m away.
+      {"off the corner diagonally", {10 - r + 8, 0, 10 - r + 8}, 10.0f, false},
+      {"off the corner diagonally, within 12", {10 - r + 8, 0, 10 - r + 8}, 12.0f, true},
+  };
+  for (const Case& c : cases) {
+    NavMeshHit hit;
+    const bool found = NavMesh::SamplePosition(c.point, c.maxDistance, hit);
+    EXPECT_EQ(found, c.found) << c.what;
+    EXPECT_EQ(hit.hit, c.found) << c.what;
+    if (!found) continue;
+    EXPECT_LE(hit.distance, c.maxDistance) << c.what;
+    EXPECT_NEAR(hit.distance, Vector3::Distance(c.point, hit.position), 1e-3f) << c.what;
+    EXPECT_EQ(hit.mask, 1) << c.what;
+  }
+  NavMeshHit edge;
+  ASSERT_TRUE(NavMesh::SamplePosition({60, 0, 0}, 100.0f, edge));
+  EXPECT_NEAR(edge.position.x, 10 - r, 0.15f);
+  EXPECT_NEAR(edge.distance, 50 + r, 0.2f);
+}
+
+TEST_F(NavMeshTest, SamplePositionAnswersNoneWithoutAMeshOrForBadInput) {
+  LogCapture log;
+  NavMeshHit hit;
+  EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 100.0f, hit));  // nothing marked walkable
+  EXPECT_FALSE(NavMesh::IsBuilt());
+  AddGround(10, 10);
+  EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, -1.0f, hit));
+  EXPECT_FALSE(NavMesh::SamplePosition({NAN, 0, 0}, 1.0f, hit));
+  EXPECT_TRUE(log.Contains(LogType::Warning, "SamplePosition"));
+  EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 1.0f, hit, 0));  // no area selected
+  EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 1.0f, hit));
+}
+
+TEST_F(NavMeshTest, AnUnreachableIslandGivesAPartialPath) {
+  AddGround(10, 10);
+  AddGround(10, 10, 30, 0);
+  std::vector<Vector3> corners;
+  ASSERT_EQ(NavMesh::CalculatePath({0, 0, 0}, {30, 0, 0}, corners), NavMeshPathStatus::PathPartial);
+  EXPECT_NEAR(corners.back().x, 5 - 0.5f, 0.3f);  // as near as the first ground gets
+  EXPECT_EQ(NavMesh::CalculatePath({0, 0, 0}, {0, 0, 80}, corners), NavMeshPathStatus::PathInvalid);
+  EXPECT_TRUE(corners.empty());
+}
+
+TEST_F(NavMeshTest, SourcesRebuildTheMeshOnceAtItsNextUse) {
+  NavigationService& nav = engine.GetService<NavigationService>();
+  AddGround(20, 20);
+  NavMeshSource* wall = AddObstacle(0, 0, {2, 2, 16});
+  AddObstacle(5, 5, {1, 1, 1});
+  EXPECT_EQ(nav.BuildCount(), 0);
+  std::vector<Vector3> corners;
+  NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, corners);
+  EXPECT_EQ(nav.BuildCount(), 1);
+  const float round = PathLength(corners);
+  engine.RunFrames(2);
+  EXPECT_EQ(nav.BuildCount(), 1);  // nothing changed
+  wall->SetEnabled(false);
+  NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, corners);
+  EXPECT_EQ(nav.BuildCount(), 2);
+  EXPECT_LT(PathLength(corners), round);
+  Object::DestroyImmediate(&wall->GetSceneObject());
+  wall = nullptr;
+  engine.Step();
+  EXPECT_EQ(nav.BuildCount(), 2);  // a disabled source leaving changes nothing built
+}
+
+TEST_F(NavMeshTest, SourcesFollowTheirTransformAndMeshSources) {
+  // A walkable triangle pair given as a mesh, on an object rotated and scaled: a 2 x 2 quad scaled to 20 x 20.
+  SceneObject* o = SceneObject::Create("Floor");
+  o->GetTransform().SetPosition({100, 0, 0});
+  o->GetTransform().SetLocalScale({10, 1, 10});
+  o->GetTransform().SetRotation(Quaternion::Euler(0, 45, 0));
+  NavMeshSource* floor = o->AddComponent<NavMeshSource>();
+  // Clockwise seen from above: facing up.
+  floor->SetMesh({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}, {0, 1, 2, 0, 2, 3});
+  NavMeshHit hit;
+  ASSERT_TRUE(NavMesh::SamplePosition({100, 0, 0}, 0.5f, hit));
+  // The quad's corner along +x, turned 45 degrees, lies at about 14 m from the centre.
+  EXPECT_TRUE(NavMesh::SamplePosition({100 + 13, 0, 0}, 0.5f, hit));
+  EXPECT_FALSE(NavMesh::SamplePosition({100 + 10, 0, 10}, 0.5f, hit));
+  // The same triangles wound the other way face down and are not walkable.
+  LogCapture log;
+  floor->SetMesh({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}, {0, 2, 1, 0, 3, 2});
+  EXPECT_FALSE(NavMesh::IsBuilt());
+  EXPECT_TRUE(log.Contains(LogType::Warning, "nothing is walkable"));
+}
+
+TEST_F(NavMeshTest, BadGeometryAndSettingsAreReportedAndSkipped) {
+  LogCapture log;
+  NavMeshGeometry geometry;
+  geometry.AddTriangles({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {NAN, 0, 0}}, {0, 1, 2, 0, 1, 9, 0, 1, 3},
+                        NavMeshSourceRole::Walkable);
+  EXPECT_EQ(geometry.TriangleCount(), 1);
+  EXPECT_TRUE(log.Contains(LogType::Warning, "skipped 2 triangles"));
+  NavMeshBuildSettings settings;
+  settings.cellSize = -1.0f;
+  settings.maxSlope = 120.0f;
+  const auto mesh = NavMeshBuilder::Build(geometry, settings);
+  ASSERT_TRUE(mesh);
+  EXPECT_GT(mesh->PolygonCount(), 0);
+  EXPECT_TRUE(log.Contains(LogType::Warning, "cell size"));
+  EXPECT_TRUE(log.Contains(LogType::Warning, "max slope"));
+  EXPECT_FALSE(NavMeshBuilder::Build(NavMeshGeometry{}, settings));
+  EXPECT_TRUE(log.Contains(LogType::Warning, "no geometry"));
+}
+
+TEST_F(NavMeshTest, SettingsShapeTheMesh) {
+  NavMeshGeometry geometry;
+  geometry.AddBox({0, -0.1f, 0}, {20, 0.2f, 20}, NavMeshSourceRole::Walkable);
+  geometry.AddBox({0, 1, 0}, {2, 2, 2}, NavMeshSourceRole::Obstacle);
+  // A ramp of 30 degrees: walkable under the default 45, not under 20.
+  const float rise = std::tan(30.0f * Mathf::Deg2Rad) * 4.0f;
+  geometry.AddTriangles({{20, 0, -2}, {20, 0, 2}, {24, rise, 2}, {24, rise, -2}}, {0, 1, 2, 0, 2, 3},
+                        NavMeshSourceRole::Walkable);
+  NavMeshBuildSettings wide;
+  wide.agentRadius = 1.5f;
+  NavMeshBuildSettings flat;
+  flat.maxSlope = 20.0f;
+  const auto standard = NavMeshBuilder::Build(geometry, NavMeshBuildSettings{});
+  const auto wideMesh = NavMeshBuilder::Build(geometry, wide);
+  const auto flatMesh = NavMeshBuilder::Build(geometry, flat);
+  ASSERT_TRUE(standard && wideMesh && flatMesh);
+  NavMeshHit hit;
+  // Clearance round the obstacle grows with the agent radius.
+  ASSERT_TRUE(standard->SamplePosition({0, 0, 0}, 100.0f, NavMeshData::c_allAreas, hit));
+  EXPECT_NEAR(hit.distance, 1.5f, 0.3f);
+  ASSERT_TRUE(wideMesh->SamplePosition({0, 0, 0}, 100.0f, NavMeshData::c_allAreas, hit));
+  EXPECT_NEAR(hit.distance, 2.5f, 0.3f);
+  const Vector3 onRamp{22, rise * 0.5f, 0};
+  EXPECT_TRUE(standard->SamplePosition(onRamp, 0.3f, NavMeshData::c_allAreas, hit));
+  EXPECT_FALSE(flatMesh->SamplePosition(onRamp, 0.3f, NavMeshData::c_allAreas, hit));
+}
+
+TEST_F(NavMeshTest, TheSameGeometryGivesTheSameMesh) {
+  NavMeshGeometry geometry;
+  geometry.AddBox({0, -0.1f, 0}, {30, 0.2f, 30}, NavMeshSourceRole::Walkable);
+  geometry.AddBox(Matrix4x4::TRS({3, 1, 2}, Quaternion::Euler(0, 30, 0), Vector3::One()), Vector3::Zero(), {6, 2, 1},
+                  NavMeshSourceRole::Obstacle);
+  const auto a = NavMeshBuilder::Build(geometry, NavMeshBuildSettings{});
+  const auto b = NavMeshBuilder::Build(geometry, NavMeshBuildSettings{});
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->PolygonCount(), b->PolygonCount());
+  std::vector<Vector3> pa, pb;
+  a->CalculatePath({-10, 0, -10}, {10, 0, 12}, pa);
+  b->CalculatePath({-10, 0, -10}, {10, 0, 12}, pb);
+  ASSERT_EQ(pa.size(), pb.size());
+  for (size_t i = 0; i < pa.size(); ++i) EXPECT_EQ(pa[i], pb[i]);
+}
+
+}  // namespace
