@@ -1,0 +1,115 @@
+#include "VelkorTools/Core/Save/SerializationManager.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/data/FileSystem.h"
+#include "engine/data/JsonReader.h"
+#include "engine/data/JsonWriter.h"
+#include "engine/data/Path.h"
+
+namespace VelkorTools::Core::Save {
+namespace {
+
+std::string FourDigits(int n) {
+  char digits[16];
+  std::snprintf(digits, sizeof(digits), "%04d", n);
+  return digits;
+}
+
+// The next candidate of the increment policy, made from the previous one.
+std::string NextIncrementCandidate(const std::string& path, const std::string& extension) {
+  const size_t underscore = path.rfind('_');
+  if (underscore != std::string::npos && path.size() - underscore - 1 >= 4) {
+    const std::string four = path.substr(underscore + 1, 4);
+    bool digits = true;
+    for (char c : four) digits = digits && std::isdigit(static_cast<unsigned char>(c));
+    if (digits) return path.substr(0, underscore + 1) + FourDigits(std::stoi(four) + 1) + extension;
+  }
+  return engine::Path::Combine(engine::Path::DirectoryName(path), engine::Path::FileNameWithoutExtension(path) + "_0001" + extension);
+}
+
+}  // namespace
+
+bool SerializationManager::ResolvePathConflict(const std::string& filePath, std::string& newFilePath,
+                                               ExistingFileResolveMode mode) {
+  const std::string folder = engine::Path::DirectoryName(filePath);
+  if (!folder.empty() && !engine::FileSystem::FolderExists(folder)) engine::FileSystem::CreateFolders(folder);
+  return ResolveExistingFile(mode, filePath, newFilePath);
+}
+
+bool SerializationManager::ResolveExistingFile(ExistingFileResolveMode mode, const std::string& fullPath,
+                                               std::string& newFullPath) {
+  newFullPath = fullPath;
+  switch (mode) {
+    case ExistingFileResolveMode::Replace: return true;
+    case ExistingFileResolveMode::Increment: break;
+    default: return false;
+  }
+  if (!engine::FileSystem::FileExists(fullPath)) return true;
+  const std::string extension = engine::Path::Extension(fullPath);
+  std::string candidate = fullPath;
+  for (int generated = 1;; ++generated) {
+    candidate = NextIncrementCandidate(candidate, extension);
+    if (!engine::FileSystem::FileExists(candidate)) break;
+    if (generated >= 1000) {
+      engine::Log::Info("count OUT, more than 1000 file with same user name");
+      break;
+    }
+  }
+  newFullPath = candidate;
+  return true;
+}
+
+SerializationManager::WriteResult SerializationManager::WriteJson(const engine::Object& dataToSave,
+                                                                  const std::string& filePath,
+                                                                  ExistingFileResolveMode mode) {
+  std::string path;
+  if (!ResolvePathConflict(filePath, path, mode)) {
+    engine::Log::Error("[Save] Error, can not solve conflict with file path name " + filePath);
+    return WriteResult::Refused;
+  }
+  const std::string text = engine::JsonWriter::ToJson(dataToSave);
+  if (!engine::FileSystem::WriteTextAtomic(path, text)) {
+    engine::Log::Error("[Save] Error, fail to write file at " + path + "; the previous file is kept");
+    return WriteResult::Failed;
+  }
+  return WriteResult::Written;
+}
+
+bool SerializationManager::SaveToJson(const engine::Object& dataToSave, const std::string& filePath,
+                                      ExistingFileResolveMode mode) {
+  return WriteJson(dataToSave, filePath, mode) == WriteResult::Written;
+}
+
+bool SerializationManager::OverwriteFromJson(engine::Object& dataToOverwrite, const std::string& filePath) {
+  if (!engine::FileSystem::FileExists(filePath)) {
+    engine::Log::Warning("[Save] Error, can not load from path " + filePath + ", file does not exist");
+    return false;
+  }
+  std::string text;
+  std::string reason;
+  if (!engine::FileSystem::ReadText(filePath, text) || !engine::JsonReader::Overwrite(text, dataToOverwrite, engine::ResourceReferences(), &reason)) {
+    engine::Log::Error("[Save] Error, fail to load file at " + filePath + (reason.empty() ? "" : " (" + reason + ")"));
+    return false;
+  }
+  return true;
+}
+
+engine::DataAsset* SerializationManager::LoadFromJson(const std::string& filePath, const engine::TypeInfo& type) {
+  if (!engine::FileSystem::FileExists(filePath)) {
+    engine::Log::Warning("[Save] Error, can not load from path " + filePath);
+    return nullptr;
+  }
+  std::string text;
+  std::string reason;
+  engine::DataAsset* asset = nullptr;
+  if (engine::FileSystem::ReadText(filePath, text)) {
+    asset = engine::JsonReader::CreateAsset(text, type, engine::ResourceReferences(), &reason);
+  }
+  if (!asset) engine::Log::Error("[Save] Error, fail to load file at " + filePath + (reason.empty() ? "" : " (" + reason + ")"));
+  return asset;
+}
+
+}  // namespace VelkorTools::Core::Save

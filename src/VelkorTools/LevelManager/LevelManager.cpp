@@ -1,0 +1,81 @@
+#include "VelkorTools/LevelManager/LevelManager.h"
+
+#include "VelkorTools/LevelManager/Levels/Level.h"
+#include "VelkorTools/LevelManager/Levels/LevelSequences/LevelSequence.h"
+#include "engine/core/Log.h"
+#include "engine/data/ObjectCloner.h"
+
+namespace VelkorTools::LevelManager {
+
+using Levels::LevelData;
+
+void LevelManager::Describe(engine::TypeBuilder<LevelManager>& type) {
+  type.Name("VelkorTools.LevelManager.LevelManager");
+  type.Field("m_levelSequence", &LevelManager::m_levelSequence).Private().Serialized();
+}
+
+void LevelManager::LoadLevel(int index, Levels::LevelCallback onStartLoad, Levels::LoadProgressCallback onProgressLoad,
+                             Levels::LevelCallback onFinishLoad, bool autoUnload) {
+  Request(sLoadingLevelInfos{index, std::move(onStartLoad), std::move(onProgressLoad), std::move(onFinishLoad)},
+          nullptr, autoUnload);
+}
+
+void LevelManager::LoadLevel(LevelData* levelData, Levels::LevelCallback onStartLoad,
+                             Levels::LoadProgressCallback onProgressLoad, Levels::LevelCallback onFinishLoad,
+                             bool autoUnload) {
+  Request(sLoadingLevelInfos{-1, std::move(onStartLoad), std::move(onProgressLoad), std::move(onFinishLoad)},
+          levelData, autoUnload);
+}
+
+void LevelManager::Request(sLoadingLevelInfos request, LevelData* asset, bool autoUnload) {
+  m_loadingLevelsInfo.push_back(request);
+  LevelData* active = m_activeLevelData.Get();
+  if (active && autoUnload) {
+    // The new level's start callback runs only once the old one has finished unloading.
+    engine::Ref<LevelManager> self(this);
+    engine::Ref<LevelData> assetRef(asset);
+    const bool hadAsset = asset != nullptr;
+    active->Unload([self, request, assetRef, hadAsset] {
+      if (!self) return;
+      if (hadAsset && !assetRef) return;
+      self->AddLevel(request, assetRef.Get());
+    });
+    return;
+  }
+  AddLevel(request, asset);
+}
+
+void LevelManager::AddLevel(const sLoadingLevelInfos& request, LevelData* asset) {
+  if (request._onStartLoad) request._onStartLoad();
+  Levels::LevelSequences::LevelSequence* sequence = m_levelSequence.Get();
+  if (!sequence) return;
+  if (!asset) asset = sequence->GetLevel(request._index);
+  if (!asset) return;
+  LevelData* copy = dynamic_cast<LevelData*>(engine::ObjectCloner::Duplicate(*asset));
+  if (!copy) return;
+  copy->Load(request._onProgressLoad, request._onFinishLoad);
+  m_loadedLevels.emplace_back(copy);
+}
+
+void LevelManager::Unload(int index, Levels::LevelCallback onFinishUnload) {
+  Levels::LevelSequences::LevelSequence* sequence = m_levelSequence.Get();
+  LevelData* asset = sequence ? sequence->GetLevel(index) : nullptr;
+  if (asset) {
+    for (const engine::Ref<LevelData>& copy : m_loadedLevels) {
+      if (copy && copy->Id() == asset->Id()) {
+        copy->Unload(std::move(onFinishUnload));
+        return;
+      }
+    }
+  }
+  // Nothing to unload: say so, and still let the caller go on.
+  engine::Log::Warning("LevelManager: no loaded level to unload at index " + std::to_string(index), this);
+  if (onFinishUnload) onFinishUnload();
+}
+
+Levels::Level* LevelManager::ActiveLevel() const {
+  LevelData* active = m_activeLevelData.Get();
+  return active ? active->GetLevel() : nullptr;
+}
+
+}  // namespace VelkorTools::LevelManager

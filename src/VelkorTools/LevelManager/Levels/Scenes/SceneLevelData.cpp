@@ -1,0 +1,88 @@
+#include "VelkorTools/LevelManager/Levels/Scenes/SceneLevelData.h"
+
+#include "VelkorTools/LevelManager/LevelManager.h"
+#include "VelkorTools/LevelManager/Levels/Scenes/SceneLevel.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/SceneOperation.h"
+
+namespace VelkorTools::LevelManager::Levels::Scenes {
+
+void SceneLevel::Describe(engine::TypeBuilder<SceneLevel>& type) {
+  type.Name("VelkorTools.LevelManager.Levels.Scenes.SceneLevel").Base<Level>();
+}
+
+void SceneLevelData::Runnel::Describe(engine::TypeBuilder<Runnel>& type) {
+  type.Name("VelkorTools.LevelManager.Levels.Scenes.SceneLevelData+Runnel");
+}
+
+engine::RoutineHandle SceneLevelData::Runnel::Start(engine::Routine routine) {
+  Runnel* runner = Instance();
+  if (!runner) {
+    engine::Log::Error("The scene-level runner could not be created; the routine does not run");
+    return {};
+  }
+  return runner->StartRoutine(std::move(routine));
+}
+
+// The runner's object is hidden from the editor's hierarchy; there is no editor here.
+void SceneLevelData::Runnel::Start() {}
+
+void SceneLevelData::Describe(engine::TypeBuilder<SceneLevelData>& type) {
+  type.Name("VelkorTools.LevelManager.Levels.Scenes.SceneLevelData").Base<LevelData>();
+  type.Field("m_sceneReference", &SceneLevelData::m_sceneReference).Private().Serialized();
+}
+
+void SceneLevelData::Load(LoadProgressCallback onProgressLoad, LevelCallback onFinishLoad) {
+  m_asyncOperation = m_sceneReference.LoadSceneByBuildIndexAsync();
+  Runnel::Start(CheckLoadProgression(m_asyncOperation, std::move(onProgressLoad), std::move(onFinishLoad)));
+}
+
+void SceneLevelData::Unload(LevelCallback onFinishUnload) {
+  m_asyncOperation = m_sceneReference.UnloadSceneByBuildIndexAsync();
+  Runnel::Start(CheckUnloadProgression(m_asyncOperation, std::move(onFinishUnload)));
+}
+
+engine::Routine SceneLevelData::CheckLoadProgression(std::shared_ptr<engine::SceneOperation> operation,
+                                                     LoadProgressCallback onProgress, LevelCallback onFinish) {
+  while (operation && !operation->IsDone()) {
+    if (onProgress) onProgress(operation->Progress());
+    co_await engine::NextFrame{};
+  }
+  if (!operation || operation->HasError() || !operation->GetScene()) {
+    // The loader has logged why; nothing came up, so neither the hook nor the finish callback runs.
+    engine::Log::Error("SceneLevelData " + Name() + ": the scene of build index " +
+                           std::to_string(m_sceneReference.SceneBuildIndex()) + " did not load",
+                       this);
+    co_return;
+  }
+  co_await engine::WaitSeconds{0.0};
+  engine::Scene* scene = operation->GetScene();
+  if (!scene->IsLoaded()) co_return;
+  engine::SceneManager::SetActiveScene(scene);
+  const std::vector<engine::SceneObject*> roots = scene->RootObjects();
+  SceneLevel* level = nullptr;
+  for (engine::SceneObject* root : roots) {
+    level = root->GetComponentInChildren<SceneLevel>();
+    if (level) break;
+  }
+  if (!level) co_return;
+  level->SetLevelData(this);
+  level->SetRootHaldens(std::vector<engine::Ref<engine::SceneObject>>(roots.begin(), roots.end()));
+  SetLevel(level);
+  if (LevelManager* manager = LevelManager::Instance()) manager->SetActiveLevelData(this);
+  OnLevelCreated(level);
+  engine::Log::Info("CheckLoadProgression Ended ");
+  if (onFinish) onFinish();
+}
+
+engine::Routine SceneLevelData::CheckUnloadProgression(std::shared_ptr<engine::SceneOperation> operation,
+                                                       LevelCallback onFinish) {
+  // Without an operation (no such scene loaded, already warned about) the caller still goes on.
+  while (operation && !operation->IsDone()) co_await engine::NextFrame{};
+  co_await engine::WaitSeconds{0.0};
+  if (onFinish) onFinish();
+}
+
+}  // namespace VelkorTools::LevelManager::Levels::Scenes

@@ -1,0 +1,146 @@
+// Save files: hook order, the existing-file policies, file configurations, and failed writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "VelkorTools/Core/Save/SaveData.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/FileSystem.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace SaveTests {
+
+using VelkorTools::Core::Save::FileConfiguration;
+using VelkorTools::Core::Save::SaveData;
+using VelkorTools::Core::Save::SerializationManager;
+using Mode = SerializationManager::ExistingFileResolveMode;
+
+class Progress : public SaveData<Progress> {
+ public:
+  static void Describe(engine::TypeBuilder<Progress>& type) {
+    type.Name("SaveTests.Progress");
+    type.Field("score", &Progress::score);
+    type.Field("name", &Progress::name);
+  }
+  int score = 0;
+  std::string name = "first";
+  std::vector<std::string> hooks;
+
+ protected:
+  void ResetData() override { hooks.push_back("Reset"); }
+  void OnBeforeSave() override { hooks.push_back("BeforeSave"); }
+  void OnAfterSave() override { hooks.push_back("AfterSave"); }
+  void OnBeforeLoad() override { hooks.push_back("BeforeLoad"); }
+  void OnAfterLoad() override { hooks.push_back("AfterLoad"); }
+};
+
+class SaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder = std::filesystem::temp_directory_path() /
+               (std::string("qel-savefiles-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(m_folder);
+    std::filesystem::create_directories(m_folder);
+    engine::FileSystem::SetDataFolder(m_folder.string());
+    engine::TypeRegistry::Global().Register<Progress>();
+  }
+  void TearDown() override {
+    engine::FileSystem::SetDataFolder("");
+    std::filesystem::remove_all(m_folder);
+  }
+  std::string P(const std::string& name) const { return (m_folder / name).string(); }
+  void Touch(const std::string& name) const { engine::FileSystem::WriteTextAtomic(P(name), "x"); }
+  engine::Engine engine;
+  std::filesystem::path m_folder;
+};
+
+TEST_F(SaveTest, HookOrderAndALoadOfAFileThatLacksMembers) {
+  Progress* p = Progress::Create("progress");
+  p->score = 5;
+  p->Save();
+  EXPECT_TRUE(engine::FileSystem::FileExists(P("progress.save")));
+  engine::FileSystem::WriteTextAtomic(P("progress.save"), "{\"score\":9,\"unknown\":1}");
+  p->name = "kept";
+  EXPECT_TRUE(p->Load());
+  EXPECT_EQ(p->score, 9);
+  EXPECT_EQ(p->name, "kept");
+  EXPECT_EQ(p->hooks, (std::vector<std::string>{"BeforeSave", "AfterSave", "BeforeLoad", "AfterLoad"}));
+}
+
+TEST_F(SaveTest, LoadWithoutAFileResetsAndStillRunsTheAfterLoadHook) {
+  engine::LogCapture capture;
+  Progress* p = Progress::Create("missing");
+  p->score = 3;
+  EXPECT_FALSE(p->Load());
+  EXPECT_EQ(p->score, 3);
+  EXPECT_EQ(p->hooks, (std::vector<std::string>{"BeforeLoad", "Reset", "AfterLoad"}));
+  EXPECT_TRUE(capture.Contains(engine::LogType::Warning,
+                               "[Save] Error, can not load from path " + P("missing.save") + ", file does not exist"));
+  p->DeleteFile();  // no file: nothing happens, nothing is logged
+  EXPECT_EQ(capture.Entries().size(), 1u);
+}
+
+TEST_F(SaveTest, AFailedWriteIsLoggedAndSkipsTheAfterSaveHook) {
+  // A folder where the file should be: the final rename fails even for root.
+  std::filesystem::create_directories(m_folder / "blocked.save" / "inside");
+  engine::LogCapture capture;
+  Progress* p = Progress::Create("blocked");
+  p->Save();
+  EXPECT_EQ(p->hooks, std::vector<std::string>{"BeforeSave"});
+  EXPECT_TRUE(capture.Contains(engine::LogType::Error, "[Save] Error, fail to write file at " + P("blocked.save")));
+  EXPECT_TRUE(std::filesystem::is_directory(m_folder / "blocked.save" / "inside"));
+}
+
+TEST_F(SaveTest, ExistingFilePolicies) {
+  Touch("b.save");
+  Touch("c_0007.save");
+  struct Case {
+    Mode mode;
+    std::string path;
+    bool result;
+    std::string resolved;
+  };
+  const std::vector<Case> cases{
+      {Mode::Replace, P("b.save"), true, P("b.save")},
+      {Mode::Ignore, P("absent.save"), false, P("absent.save")},
+      {Mode::Increment, P("absent.save"), true, P("absent.save")},
+      {Mode::Increment, P("b.save"), true, P("b_0001.save")},
+      {Mode::Increment, P("c_0007.save"), true, P("c_0008.save")},
+  };
+  for (const Case& c : cases) {
+    std::string resolved;
+    EXPECT_EQ(SerializationManager::ResolveExistingFile(c.mode, c.path, resolved), c.result) << c.path;
+    EXPECT_EQ(resolved, c.resolved);
+  }
+}
+
+TEST_F(SaveTest, RefusedWriteLogsAndStillRunsTheAfterSaveHook) {
+  engine::LogCapture capture;
+  Progress* p = Progress::Create();
+  EXPECT_FALSE(SerializationManager::SaveToJson(*p, P("x.save"), Mode::Ignore));
+  EXPECT_TRUE(capture.Contains(engine::LogType::Error, "[Save] Error, can not solve conflict with file path name " + P("x.save")));
+  EXPECT_FALSE(engine::FileSystem::FileExists(P("x.save")));
+}
+
+TEST_F(SaveTest, FileConfigurations) {
+  EXPECT_EQ(FileConfiguration::GetFileIterationName("mySave", 1), "mySave");
+  EXPECT_EQ(FileConfiguration::GetFileIterationName("mySave", 2), "mySave_0002");
+  EXPECT_EQ(FileConfiguration::GetFileIterationName("mySave", 12345), "mySave_12345");
+  const FileConfiguration full("/x/y/game.save");
+  EXPECT_EQ(full.directory, "/x/y");
+  EXPECT_EQ(full.fileName, "game");
+  EXPECT_EQ(full.fileExtension, "save");
+  EXPECT_EQ(full.GetFilePath(), "/x/y/game.save");
+  EXPECT_EQ(FileConfiguration("/x/noext").fileExtension, "");
+  const FileConfiguration relative(FileConfiguration::DirectoryMode::RelativeToPersistentDataPath, "", "QelSave", "save");
+  EXPECT_EQ(relative.GetFilePath(), P("QelSave.save"));
+  Touch("slot.save");
+  const FileConfiguration next = FileConfiguration::CreateIterationFrom(
+      FileConfiguration(FileConfiguration::DirectoryMode::RelativeToPersistentDataPath, "", "slot", "save"), -1);
+  EXPECT_EQ(next.GetFilePath(), P("slot_0002.save"));
+}
+
+}  // namespace SaveTests
