@@ -131,3 +131,58 @@ TEST_F(SingletonTest, AutoInitializeCreatesKeptObjectsInTableOrderAndTheLastWoke
 }
 
 }  // namespace SingletonTests
+
+#include <filesystem>
+#include <fstream>
+
+#include "VelkorTools/Core/DesignPatterns/SingletonQuillon.h"
+#include "engine/data/FileSystem.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace SingletonTests {
+
+using VelkorTools::Core::DesignPatterns::SingletonQuillon;
+using VelkorTools::Core::DesignPatterns::SingletonQuillonBase;
+
+class BuildInfo : public SingletonQuillon<BuildInfo> {
+ public:
+  static constexpr const char* c_quillonFilename = "Settings/BuildInfo";
+  static void Describe(engine::TypeBuilder<BuildInfo>& type) {
+    type.Name("SingletonTests.BuildInfo");
+    type.Field("version", &BuildInfo::version);
+  }
+  std::string version;
+};
+
+class AbsentSettings : public SingletonQuillon<AbsentSettings> {
+ public:
+  static constexpr const char* c_quillonFilename = "Settings/Absent";
+  static void Describe(engine::TypeBuilder<AbsentSettings>& type) { type.Name("SingletonTests.AbsentSettings"); }
+};
+
+TEST(SingletonQuillonTest, SettingsAssetsLoadByResourceNameAndAMissingOneStaysNone) {
+  const std::filesystem::path content = std::filesystem::temp_directory_path() / "qel-quillon-content";
+  std::filesystem::create_directories(content / "Settings");
+  std::ofstream(content / "Settings" / "BuildInfo.json")
+      << R"({"kind":"asset","type":"SingletonTests.BuildInfo","fields":{"version":"1.2.3"}})";
+  engine::FileSystem::SetContentFolder(content.string());
+  engine::TypeRegistry::Global().Register<BuildInfo>();
+  engine::TypeRegistry::Global().Register<AbsentSettings>();
+  BuildInfo::ResetStaticStateForTests();
+  AbsentSettings::ResetStaticStateForTests();
+  {
+    engine::Engine engine;
+    engine::LogCapture capture;
+    EXPECT_EQ(BuildInfo::Instance(), nullptr);
+    SingletonQuillonBase::OnBeforeSceneLoad(
+        {SingletonQuillonBase::Entry::Of<BuildInfo>(), SingletonQuillonBase::Entry::Of<AbsentSettings>()});
+    ASSERT_NE(BuildInfo::Instance(), nullptr);
+    EXPECT_EQ(BuildInfo::Instance()->version, "1.2.3");
+    EXPECT_EQ(AbsentSettings::Instance(), nullptr);
+    EXPECT_TRUE(capture.Entries().empty());
+  }
+  engine::FileSystem::SetContentFolder("");
+  std::filesystem::remove_all(content);
+}
+
+}  // namespace SingletonTests
