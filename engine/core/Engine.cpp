@@ -412,20 +412,27 @@ void Engine::OnDeactivated(SceneObject& root) {
 void Engine::Step() {
   AdvanceClock();
   m_routines.SetClock(m_time.frameCount, m_time.gameTime, m_time.unscaledTime);
-  // Services are walked by index because a hook may create another service (which appends to the list).
-  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnFrameStart(); });
+  CallServices(&EngineService::OnFrameStart);
   RunPhysicsSteps();
   RunPendingStarts();
   RunUpdates(c_callbackUpdate);
   m_routines.Tick(m_time.frameCount, m_time.gameTime, m_time.unscaledTime);
-  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnAfterRoutines(); });
-  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnNavigation(); });
-  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnTweens(); });
-  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnCameraBrain(); });
+  CallServices(&EngineService::OnAfterRoutines);
+  CallServices(&EngineService::OnNavigation);
+  CallServices(&EngineService::OnTweens);
+  CallServices(&EngineService::OnCameraBrain);
   RunUpdates(c_callbackAfterUpdate);
   RunEndOfFrame();
-  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnAfterFrame(); });
+  CallServices(&EngineService::OnAfterFrame);
   if (m_app.quitRequested) NotifyQuit();
+}
+
+void Engine::CallServices(void (EngineService::*phase)()) {
+  // By index: a hook may create another service, which appends to the list.
+  for (size_t i = 0; i < m_services.size(); ++i) {
+    EngineService* service = m_services[i].get();
+    Guard(nullptr, [service, phase] { (service->*phase)(); });
+  }
 }
 
 void Engine::RunFrames(int frames) {
@@ -469,8 +476,10 @@ void Engine::RunPhysicsSteps() {
     m_time.inPhysicsStep = true;
     RunUpdates(c_callbackPhysicsStep);
     const float fixed = m_time.fixedDeltaTime;
-    for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get(), fixed] { s->OnPhysicsSimulate(fixed); });
-    for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnPhysicsContacts(); });
+    for (size_t i = 0; i < m_services.size(); ++i) {
+      Guard(nullptr, [s = m_services[i].get(), fixed] { s->OnPhysicsSimulate(fixed); });
+    }
+    CallServices(&EngineService::OnPhysicsContacts);
     m_time.inPhysicsStep = false;
     ++steps;
   }
@@ -539,7 +548,7 @@ void Engine::RunEndOfFrame() {
       if (Object* o = ref.Get()) Guard(nullptr, [o] { o->DestroyNow(); });
     }
   }
-  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnEndOfFrame(); });
+  CallServices(&EngineService::OnEndOfFrame);
 }
 
 void Engine::NotifyQuit() {
@@ -561,7 +570,7 @@ void Engine::Teardown() {
   if (m_tearingDown) return;
   m_tearingDown = true;
   NotifyQuit();  // quit callbacks reach every live component before anything is destroyed
-  for (size_t i = 0; i < m_services.size(); ++i) Guard(nullptr, [s = m_services[i].get()] { s->OnTeardown(); });
+  CallServices(&EngineService::OnTeardown);
   m_routines.StopAll();
   // Every scene's objects, the kept scene last, each root destroyed with its callbacks.
   for (auto& scene : m_scenes) {

@@ -192,6 +192,7 @@ class Engine {
   void RunEndOfFrame();
   void SortLiveIfNeeded();
   void Teardown();
+  void CallServices(void (EngineService::*phase)());
 
   EngineSettings m_settings;
   std::unique_ptr<ClockSource> m_clock;
