@@ -225,6 +225,7 @@ bool ValueReader::ReadFields(const Json& j, const TypeInfo& type, void* instance
     void* storage = instance ? field->Address(type.UpcastTo(instance, field->Owner())) : nullptr;
     if (!Read(it.value(), field->Type(), storage, error)) return Fail(error, it.key() + ": " + error);
   }
+  type.RunAfterRead(instance);
   return true;
 }
 

@@ -75,6 +75,7 @@ void CopyFields(const TypeInfo& type, const void* from, void* to, const CopyMap&
       if (field.IsSerialized()) CopyValue(field.Type(), field.Address(source), field.Address(target), copies);
     }
   }
+  type.RunAfterRead(to);
 }
 
 struct ComponentPair {

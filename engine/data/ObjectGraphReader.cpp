@@ -1,5 +1,6 @@
 #include "engine/data/ObjectGraphReader.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/Component.h"
@@ -86,7 +87,8 @@ bool PlanTransform(const Json& entry, std::unordered_set<int64_t>& used, ObjectP
          ReadOptional(*transform, "rotation", plan.rotation, error) && ReadOptional(*transform, "scale", plan.scale, error);
 }
 
-bool PlanObject(const Json& entry, std::unordered_set<int64_t>& used, const std::vector<ObjectPlan>& earlier,
+// `earlier` maps the ids of the objects planned so far to their plans' indexes.
+bool PlanObject(const Json& entry, std::unordered_set<int64_t>& used, const std::unordered_map<int64_t, int>& earlier,
                 ObjectPlan& plan, std::string& error) {
   if (!entry.is_object()) return Fail(error, "an object entry must be a JSON object");
   if (!ReadId(entry, used, plan.id, error)) return false;
@@ -98,10 +100,9 @@ bool PlanObject(const Json& entry, std::unordered_set<int64_t>& used, const std:
   if (const auto parent = entry.find("parent"); parent != entry.end() && !parent->is_null()) {
     if (!parent->is_number_integer()) return Fail(error, "\"parent\" must be an object's id");
     const int64_t parentId = parent->get<int64_t>();
-    for (size_t i = 0; i < earlier.size(); ++i) {
-      if (earlier[i].id == parentId) plan.parentIndex = static_cast<int>(i);
-    }
-    if (plan.parentIndex < 0) return Fail(error, "the parent " + std::to_string(parentId) + " is not an earlier object");
+    const auto found = earlier.find(parentId);
+    if (found == earlier.end()) return Fail(error, "the parent " + std::to_string(parentId) + " is not an earlier object");
+    plan.parentIndex = found->second;
   }
   if (!PlanTransform(entry, used, plan, error)) return false;
   if (const auto components = entry.find("components"); components != entry.end()) {
@@ -126,12 +127,14 @@ bool Plan(const Json& document, std::vector<ObjectPlan>& plans, std::string& err
   if (objects == document.end()) return true;
   if (!objects->is_array()) return Fail(error, "\"objects\" must be an array");
   std::unordered_set<int64_t> used;
+  std::unordered_map<int64_t, int> objectIndexes;
   plans.reserve(objects->size());
   for (const Json& entry : *objects) {
     ObjectPlan plan;
-    if (!PlanObject(entry, used, plans, plan, error)) {
+    if (!PlanObject(entry, used, objectIndexes, plan, error)) {
       return Fail(error, "object " + std::to_string(plans.size()) + " (" + plan.name + "): " + error);
     }
+    if (plan.id != 0) objectIndexes.emplace(plan.id, static_cast<int>(plans.size()));
     plans.push_back(std::move(plan));
   }
   return true;

@@ -116,6 +116,12 @@ class TypeBuilder {
     return *this;
   }
 
+  // A method run after the JSON reader or a clone has written this class's fields into an instance.
+  TypeBuilder& AfterRead(void (T::*method)()) {
+    m_type.m_afterRead = [method](void* instance) { (static_cast<T*>(instance)->*method)(); };
+    return *this;
+  }
+
   template <class F>
   FieldBuilder Field(const std::string& name, F T::*member) {
     FieldInfo& field = AddField(name, ValueTypeOf<F>());

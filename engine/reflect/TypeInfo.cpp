@@ -107,6 +107,13 @@ Component* TypeInfo::AddComponentTo(SceneObject& object) const {
 
 std::unique_ptr<Object> TypeInfo::CreateObject() const { return m_makeObject ? m_makeObject() : nullptr; }
 
+void TypeInfo::RunAfterRead(void* instance) const {
+  if (!instance) return;
+  // Root first; recursion avoids building the lineage for the common case of no hooks at all.
+  if (m_base && m_toBase) m_base->RunAfterRead(m_toBase(instance));
+  if (m_afterRead) m_afterRead(instance);
+}
+
 void* TypeInfo::CreatePlain() const { return m_makePlain ? m_makePlain() : nullptr; }
 
 void TypeInfo::DestroyPlain(void* address) const {

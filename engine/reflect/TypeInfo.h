@@ -96,7 +96,11 @@ class TypeInfo {
   // non-scene object (data assets: not yet woken). Null for abstract classes and the wrong category.
   Component* AddComponentTo(SceneObject& object) const;
   std::unique_ptr<Object> CreateObject() const;
-  // Plain classes: a default-constructed value (with `DestroyPlain` to free it), and copy-assignment.
+  // Runs the after-read hooks of this class and its bases (root first) on an instance whose fields were
+  // just read or copied, so it can restore what its fields imply (sorted keys, caches).
+  void RunAfterRead(void* instance) const;
+
+  // Plain classes: a default-constructed value (with `DestroyPlain` to free it).
   void* CreatePlain() const;
   void DestroyPlain(void* address) const;
 
@@ -122,6 +126,7 @@ class TypeInfo {
   bool (*m_isExact)(const Object&) = nullptr;
   std::unique_ptr<Component> (*m_makeComponent)() = nullptr;
   std::unique_ptr<Object> (*m_makeObject)() = nullptr;
+  std::function<void(void*)> m_afterRead;
   void* (*m_makePlain)() = nullptr;
   void (*m_freePlain)(void*) = nullptr;
 };

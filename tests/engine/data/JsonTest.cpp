@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -17,6 +18,20 @@ using namespace engine;
 using namespace data_test;
 
 namespace {
+
+// Keeps its keys sorted, as a curve does, whatever order a file gives them in.
+struct SortedKeys {
+  std::vector<int32_t> keys;
+  int reads = 0;
+  void Restore() {
+    std::sort(keys.begin(), keys.end());
+    ++reads;
+  }
+  static void Describe(TypeBuilder<SortedKeys>& type) {
+    type.Name("Tests.SortedKeys").AfterRead(&SortedKeys::Restore);
+    type.Field("keys", &SortedKeys::keys);
+  }
+};
 
 class JsonTest : public ::testing::Test {
  protected:
@@ -170,6 +185,16 @@ TEST_F(JsonTest, BadTextNeverMakesAnUnreadableFile) {
   EXPECT_EQ(back->title, "bad \xEF\xBF\xBD\xEF\xBF\xBD bytes");
   EXPECT_EQ(back->volume, 0.0f);
   EXPECT_EQ(back->spot.y, 0.0f);
+}
+
+TEST_F(JsonTest, AfterReadHooksRunOnlyWhenTheReadSucceeds) {
+  const TypeInfo& type = TypeRegistry::Global().Register<SortedKeys>();
+  SortedKeys value;
+  ASSERT_TRUE(JsonReader::Overwrite(Json::parse(R"({"keys":[3,1,2]})"), type, &value, ResourceReferences(), nullptr));
+  EXPECT_EQ(value.keys, (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(value.reads, 1);
+  EXPECT_FALSE(JsonReader::Overwrite(Json::parse(R"({"keys":[3,"x"]})"), type, &value, ResourceReferences(), nullptr));
+  EXPECT_EQ(value.reads, 1);
 }
 
 TEST_F(JsonTest, CreatesNewAssetsAndRefusesBadOnes) {
