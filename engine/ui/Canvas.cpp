@@ -1,0 +1,92 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+void Canvas::SetRenderMode(RenderMode mode) {
+  m_renderMode = mode;
+  ApplyScreenRect();
+}
+
+void Canvas::SetScaleFactor(float factor) {
+  if (!(factor > 0.0f)) {
+    Log::Warning("A canvas scale factor must be positive; got " + std::to_string(factor), this);
+    return;
+  }
+  m_scaleFactor = factor;
+  ApplyScreenRect();
+}
+
+Canvas* Canvas::FindFor(const SceneObject& object) {
+  for (const SceneObject* o = &object; o; o = o->ParentObject()) {
+    if (Canvas* canvas = UiBehaviour::FindEnabled<Canvas>(*o, c_uiRoleCanvas)) return canvas;
+  }
+  return nullptr;
+}
+
+Canvas* Canvas::ParentCanvas() const {
+  const SceneObject* parent = GetSceneObject().ParentObject();
+  return parent ? FindFor(*parent) : nullptr;
+}
+
+bool Canvas::IsRootCanvas() const { return ParentCanvas() == nullptr; }
+
+Canvas& Canvas::RootCanvas() {
+  Canvas* canvas = this;
+  while (Canvas* parent = canvas->ParentCanvas()) canvas = parent;
+  return *canvas;
+}
+
+int Canvas::EffectiveSortingOrder() const {
+  if (HasOwnSortOrder()) return m_sortingOrder;
+  return ParentCanvas()->EffectiveSortingOrder();
+}
+
+RenderMode Canvas::EffectiveRenderMode() const {
+  const Canvas* canvas = this;
+  while (const Canvas* parent = canvas->ParentCanvas()) canvas = parent;
+  return canvas->m_renderMode;
+}
+
+void Canvas::ApplyScreenRect() {
+  if (!IsActiveAndEnabled() || m_renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
+  RectTransform& rect = GetRectTransform();
+  const float width = static_cast<float>(Screen::Width());
+  const float height = static_cast<float>(Screen::Height());
+  const Vector2 center(width * 0.5f, height * 0.5f);
+  if (rect.AnchorMin() != Vector2() || rect.AnchorMax() != Vector2()) rect.SetAnchors(Vector2(), Vector2());
+  if (rect.Pivot() != Vector2(0.5f, 0.5f)) rect.SetPivot(Vector2(0.5f, 0.5f));
+  const Vector2 size(width / m_scaleFactor, height / m_scaleFactor);
+  if (rect.SizeDelta() != size) rect.SetSizeDelta(size);
+  if (rect.Rotation() != Quaternion::Identity()) rect.SetRotation(Quaternion::Identity());
+  const Transform* parent = rect.Parent();
+  const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
+  auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
+  const Vector3 scale(divide(m_scaleFactor, parentScale.x), divide(m_scaleFactor, parentScale.y),
+                      divide(m_scaleFactor, parentScale.z));
+  if (rect.LocalScale() != scale) rect.SetLocalScale(scale);
+  const Vector3 position(center.x, center.y, 0.0f);
+  if (!Vector3::Approximately(rect.Position(), position, 1e-3f)) rect.SetPosition(position);
+}
+
+void Canvas::Awake() {
+  UiBehaviour::Awake();
+  if (!(m_scaleFactor > 0.0f)) m_scaleFactor = 1.0f;
+}
+
+void Canvas::OnEnable() {
+  Engine::Current().GetService<UiSystem>().Register(*this);
+  ApplyScreenRect();
+}
+
+void Canvas::OnDisable() {
+  if (UiSystem* ui = Engine::Current().FindService<UiSystem>()) ui->Unregister(*this);
+}
+
+}  // namespace engine

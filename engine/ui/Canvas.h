@@ -1,0 +1,73 @@
+#pragma once
+// The root of a UI: a screen overlay (its rect is the screen, in pixels divided by the scale factor) or a
+// rectangle in the world drawn by a camera. A nested canvas belongs to the canvas above it unless it
+// overrides sorting, which gives it a draw order of its own. Canvases draw in sort order (higher on top);
+// inside one, graphics draw in hierarchy order (later on top).
+#include "engine/core/Ref.h"
+#include "engine/ui/UiBehaviour.h"
+
+namespace engine {
+
+template <class T> class TypeBuilder;
+
+enum class RenderMode {
+  ScreenSpaceOverlay,  // drawn over everything, in screen pixels
+  ScreenSpaceCamera,   // laid out like an overlay; the renderer places it in front of its camera
+  WorldSpace,          // a rectangle in the scene, seen through a camera
+};
+
+class Canvas : public UiBehaviour {
+ public:
+  uint32_t UiRoles() const override { return c_uiRoleCanvas; }
+  RenderMode GetRenderMode() const { return m_renderMode; }
+  void SetRenderMode(RenderMode mode);
+  int SortingOrder() const { return m_sortingOrder; }
+  void SetSortingOrder(int order) { m_sortingOrder = order; }
+  // Only a nested canvas can override sorting; a root canvas always has its own order.
+  bool OverrideSorting() const { return m_overrideSorting; }
+  void SetOverrideSorting(bool value) { m_overrideSorting = value; }
+  // Screen pixels per canvas unit of a screen-space root; a canvas scaler drives it. Must be positive.
+  float ScaleFactor() const { return m_scaleFactor; }
+  void SetScaleFactor(float factor);
+  float ReferencePixelsPerUnit() const { return m_referencePixelsPerUnit; }
+  void SetReferencePixelsPerUnit(float value) { m_referencePixelsPerUnit = value; }
+  // The camera that sees a world or camera-space canvas (a camera component; the UI does not need its type).
+  Component* WorldCamera() const { return m_worldCamera.Get(); }
+  void SetWorldCamera(Component* camera) { m_worldCamera = camera; }
+
+  // No enabled canvas above this one.
+  bool IsRootCanvas() const;
+  Canvas* ParentCanvas() const;
+  Canvas& RootCanvas();
+  // A root, or a nested canvas that overrides sorting: it has a draw order of its own.
+  bool HasOwnSortOrder() const { return IsRootCanvas() || m_overrideSorting; }
+  int EffectiveSortingOrder() const;
+  // The root's mode (a nested canvas draws the way its root does).
+  RenderMode EffectiveRenderMode() const;
+  bool IsScreenSpace() const { return EffectiveRenderMode() != RenderMode::WorldSpace; }
+
+  // A screen-space root covers the screen: centred on it, sized screen / scale factor, scaled by the
+  // factor, so its children's world positions are screen pixels. Called when enabled and every frame.
+  void ApplyScreenRect();
+
+  // The nearest enabled canvas on this object or above, or null.
+  static Canvas* FindFor(const SceneObject& object);
+
+  static void Describe(TypeBuilder<Canvas>& type);
+ protected:
+  // Repairs values read from a scene file.
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnTransformParentChanged() override { ApplyScreenRect(); }
+
+ private:
+  RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
+  int m_sortingOrder = 0;
+  bool m_overrideSorting = false;
+  float m_scaleFactor = 1.0f;
+  float m_referencePixelsPerUnit = 100.0f;
+  Ref<Component> m_worldCamera;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Sets the scale factor of the canvas on its object so the UI keeps its look on every screen: a constant
+// factor, a factor that follows the screen against a reference resolution (matching its width, its height
+// or a blend), or one from the screen's pixel density.
+#include "engine/math/Vector2.h"
+#include "engine/ui/UiBehaviour.h"
+
+namespace engine {
+
+template <class T> class TypeBuilder;
+
+class Canvas;
+
+class CanvasScaler : public UiBehaviour {
+ public:
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+  enum class PhysicalUnit { Centimeters, Millimeters, Inches, Points, Picas };
+
+  ScaleMode GetScaleMode() const { return m_scaleMode; }
+  void SetScaleMode(ScaleMode mode) { m_scaleMode = mode; Apply(); }
+  // Constant pixel size.
+  float ScaleFactor() const { return m_scaleFactor; }
+  void SetScaleFactor(float factor) { m_scaleFactor = factor; Apply(); }
+  // Scale with screen size.
+  const Vector2& ReferenceResolution() const { return m_referenceResolution; }
+  void SetReferenceResolution(const Vector2& resolution) { m_referenceResolution = resolution; Apply(); }
+  ScreenMatchMode GetScreenMatchMode() const { return m_screenMatchMode; }
+  void SetScreenMatchMode(ScreenMatchMode mode) { m_screenMatchMode = mode; Apply(); }
+  // 0 follows the width, 1 the height, between blends them logarithmically.
+  float MatchWidthOrHeight() const { return m_matchWidthOrHeight; }
+  void SetMatchWidthOrHeight(float match);
+  // Constant physical size.
+  PhysicalUnit GetPhysicalUnit() const { return m_physicalUnit; }
+  void SetPhysicalUnit(PhysicalUnit unit) { m_physicalUnit = unit; Apply(); }
+  float FallbackScreenDpi() const { return m_fallbackScreenDpi; }
+  void SetFallbackScreenDpi(float dpi) { m_fallbackScreenDpi = dpi; Apply(); }
+  float ReferencePixelsPerUnit() const { return m_referencePixelsPerUnit; }
+  void SetReferencePixelsPerUnit(float value) { m_referencePixelsPerUnit = value; Apply(); }
+
+  // The factor for the current screen.
+  float ComputeScaleFactor() const;
+  // Hands the factor to the canvas (the UI system also does this every frame).
+  void Apply();
+
+  static void Describe(TypeBuilder<CanvasScaler>& type);
+ protected:
+  void OnEnable() override { Apply(); }
+  void OnDisable() override;
+
+ private:
+  Canvas* OwnCanvas() const;
+
+  ScaleMode m_scaleMode = ScaleMode::ConstantPixelSize;
+  float m_scaleFactor = 1.0f;
+  Vector2 m_referenceResolution{800.0f, 600.0f};
+  ScreenMatchMode m_screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  float m_matchWidthOrHeight = 0.0f;
+  PhysicalUnit m_physicalUnit = PhysicalUnit::Points;
+  float m_fallbackScreenDpi = 96.0f;
+  float m_referencePixelsPerUnit = 100.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,311 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/MaskHole.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine {
+namespace {
+
+// Scene order, then sibling indices from the root down: sorting by it gives hierarchy order.
+std::vector<int> HierarchyKey(const SceneObject& object) {
+  std::vector<int> key;
+  for (const SceneObject* o = &object; o; o = o->ParentObject()) key.push_back(o->GetTransform().GetSiblingIndex());
+  const std::vector<Scene*> scenes = Engine::Current().LoadedScenes();
+  const auto it = std::find(scenes.begin(), scenes.end(), object.GetScene());
+  key.push_back(it == scenes.end() ? static_cast<int>(scenes.size()) : static_cast<int>(it - scenes.begin()));
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+// What a walk down a canvas carries from parents to children.
+struct WalkContext {
+  Canvas* nearestCanvas = nullptr;
+  bool canvasTakesPointers = false;
+  Matrix4x4 parentToWorld;
+  float groupAlpha = 1.0f;
+  int maskDepth = 0;
+  bool hasClipRect = false;
+  Rect clipRect;
+  int nearestGraphicEntry = -1;
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  return Rect::MinMaxRect(std::max(a.XMin(), b.XMin()), std::max(a.YMin(), b.YMin()), std::min(a.XMax(), b.XMax()),
+                          std::min(a.YMax(), b.YMax()));
+}
+
+Rect BoxOf(const Matrix4x4& toWorld, const Rect& local) {
+  const Vector3 corners[4] = {{local.XMin(), local.YMin(), 0}, {local.XMin(), local.YMax(), 0},
+                              {local.XMax(), local.YMax(), 0}, {local.XMax(), local.YMin(), 0}};
+  Vector2 min(Mathf::Infinity, Mathf::Infinity);
+  Vector2 max(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
+  for (const Vector3& c : corners) {
+    const Vector3 p = toWorld.MultiplyPoint3x4(c);
+    min = Vector2::Min(min, Vector2(p.x, p.y));
+    max = Vector2::Max(max, Vector2(p.x, p.y));
+  }
+  return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
+}
+
+void CollectEntries(UiSystem::Batch& batch, const SceneObject& object, WalkContext context) {
+  if (!object.ActiveInHierarchy()) return;
+  const Transform& transform = object.GetTransform();
+  const Matrix4x4 toWorld =
+      context.parentToWorld * Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+  const RectTransform* rect = RectTransform::Of(&transform);
+  const Mask* ownMask = nullptr;
+  bool hole = false;
+  // The object's graphics go in first; what the other components say is filled in after the loop.
+  const size_t firstEntry = batch.entries.size();
+  for (Component* c : object.Components()) {
+    UiBehaviour* ui = UiBehaviour::From(c);
+    if (!ui || !ui->Enabled()) continue;
+    const uint32_t roles = ui->UiRoles();
+    if (roles & c_uiRoleGraphic) {
+      batch.entries.emplace_back().graphic = static_cast<Graphic*>(ui);
+    } else if (roles & c_uiRoleCanvas) {
+      auto* canvas = static_cast<Canvas*>(ui);
+      if (canvas != batch.canvas && canvas->HasOwnSortOrder()) {
+        batch.entries.resize(firstEntry);  // it draws as a batch of its own
+        return;
+      }
+      context.nearestCanvas = canvas;
+      context.canvasTakesPointers = UiBehaviour::FindWithRole(object, c_uiRoleRaycaster) != nullptr;
+    } else if (roles & c_uiRoleCanvasGroup) {
+      auto* group = static_cast<CanvasGroup*>(ui);
+      context.groupAlpha = group->IgnoreParentGroups() ? group->Alpha() : context.groupAlpha * group->Alpha();
+    } else if (roles & c_uiRoleMask) {
+      if (static_cast<Mask*>(ui)->MaskEnabled()) ownMask = static_cast<Mask*>(ui);
+    } else if ((roles & c_uiRoleRectMask) && rect) {
+      const Rect box = BoxOf(toWorld, rect->GetRect());
+      context.clipRect = context.hasClipRect ? Intersect(context.clipRect, box) : box;
+      context.hasClipRect = true;
+    } else if (roles & c_uiRoleMaskHole) {
+      hole = true;
+    }
+  }
+  for (size_t i = firstEntry; i < batch.entries.size(); ++i) {
+    UiSystem::BatchEntry& entry = batch.entries[i];
+    entry.nearestCanvas = context.nearestCanvas;
+    entry.canvasTakesPointers = context.canvasTakesPointers;
+    entry.localToWorld = toWorld;
+    entry.groupAlpha = context.groupAlpha;
+    entry.maskDepth = context.maskDepth;
+    entry.hasClipRect = context.hasClipRect;
+    entry.clipRect = context.clipRect;
+    entry.isMask = ownMask && ownMask->MaskGraphic() == entry.graphic;
+    entry.showMaskGraphic = ownMask ? ownMask->ShowMaskGraphic() : true;
+    entry.isHole = hole;
+    entry.holeIn = hole ? context.nearestGraphicEntry : -1;
+  }
+  if (batch.entries.size() > firstEntry) context.nearestGraphicEntry = static_cast<int>(batch.entries.size()) - 1;
+  if (ownMask) ++context.maskDepth;
+  context.parentToWorld = toWorld;
+  for (Transform* child : transform.Children()) CollectEntries(batch, child->GetSceneObject(), context);
+}
+
+// Whether the point lands inside the graphic's rect: a division when the rect lies flat and unrotated on
+// a screen-space canvas (the usual case), the full plane intersection otherwise.
+bool HitsRect(const UiSystem::BatchEntry& entry, const Vector2& point, bool screenSpace) {
+  const Matrix4x4& m = entry.localToWorld;
+  const Rect& local = entry.graphic->GetRectTransform().GetRect();
+  const bool flat = m.m[1] == 0.0f && m.m[2] == 0.0f && m.m[4] == 0.0f && m.m[6] == 0.0f;
+  if (screenSpace && flat && m.m[0] != 0.0f && m.m[5] != 0.0f) {
+    const Vector2 p((point.x - m.m[12]) / m.m[0], (point.y - m.m[13]) / m.m[5]);
+    return local.Contains(p);
+  }
+  return entry.graphic->ContainsScreenPoint(point);
+}
+
+// Masks, rect masks and canvas groups between the graphic and its sorting canvas.
+bool PassesRaycastFilters(const Graphic& graphic, const Vector2& point, const SceneObject& stopAt) {
+  bool groupsDone = false;
+  for (const SceneObject* o = &graphic.GetSceneObject(); o; o = o->ParentObject()) {
+    bool ignoreParentGroups = false;
+    for (Component* c : o->Components()) {
+      UiBehaviour* ui = UiBehaviour::From(c);
+      if (!ui || !ui->Enabled()) continue;
+      const uint32_t roles = ui->UiRoles();
+      if ((roles & c_uiRoleCanvasGroup) && !groupsDone) {
+        const auto* group = static_cast<CanvasGroup*>(ui);
+        if (!group->BlocksRaycasts()) return false;
+        ignoreParentGroups = ignoreParentGroups || group->IgnoreParentGroups();
+      } else if ((roles & c_uiRoleMask) && static_cast<Mask*>(ui)->MaskEnabled()) {
+        if (!RectTransformUtility::RectangleContainsScreenPoint(ui->GetRectTransform(), point)) return false;
+      } else if ((roles & c_uiRoleRectMask) && ui->IsActiveAndEnabled()) {
+        if (!RectTransformUtility::RectangleContainsScreenPoint(ui->GetRectTransform(), point)) return false;
+      }
+    }
+    if (ignoreParentGroups) groupsDone = true;
+    if (o == &stopAt) break;
+  }
+  return true;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine) : EngineService(engine) {
+  // Input must be sampled before the UI routes it, and services run in creation order.
+  engine.GetService<InputSystem>();
+}
+
+void UiSystem::Register(Canvas& canvas) {
+  if (std::find(m_canvases.begin(), m_canvases.end(), &canvas) == m_canvases.end()) m_canvases.push_back(&canvas);
+}
+
+void UiSystem::Unregister(Canvas& canvas) {
+  m_canvases.erase(std::remove(m_canvases.begin(), m_canvases.end(), &canvas), m_canvases.end());
+}
+
+std::vector<UiSystem::Batch> UiSystem::CollectBatches() const {
+  struct Sortable {
+    Canvas* canvas;
+    bool worldSpace;
+    int order;
+    std::vector<int> key;
+  };
+  std::vector<Sortable> sortable;
+  for (Canvas* canvas : m_canvases) {
+    if (!canvas->IsActiveAndEnabled() || !canvas->HasOwnSortOrder()) continue;
+    sortable.push_back({canvas, !canvas->IsScreenSpace(), canvas->SortingOrder(), HierarchyKey(canvas->GetSceneObject())});
+  }
+  std::sort(sortable.begin(), sortable.end(), [](const Sortable& a, const Sortable& b) {
+    if (a.worldSpace != b.worldSpace) return a.worldSpace;
+    if (a.order != b.order) return a.order < b.order;
+    return a.key < b.key;
+  });
+  std::vector<Batch> batches;
+  batches.reserve(sortable.size());
+  for (const Sortable& s : sortable) {
+    Batch batch;
+    batch.canvas = s.canvas;
+    batch.sortingOrder = s.order;
+    batch.worldSpace = s.worldSpace;
+    WalkContext context;
+    context.nearestCanvas = s.canvas;
+    const SceneObject& object = s.canvas->GetSceneObject();
+    context.canvasTakesPointers = UiBehaviour::FindWithRole(object, c_uiRoleRaycaster) != nullptr;
+    if (const Transform* parent = object.GetTransform().Parent()) {
+      context.parentToWorld = parent->LocalToWorldMatrix();
+      context.groupAlpha = CanvasGroup::CombinedAlpha(parent->GetSceneObject());
+    }
+    CollectEntries(batch, object, context);
+    batches.push_back(std::move(batch));
+  }
+  return batches;
+}
+
+std::vector<UiDrawItem> UiSystem::DrawList() const {
+  std::vector<UiDrawItem> items;
+  const std::vector<Batch> batches = CollectBatches();
+  for (size_t b = 0; b < batches.size(); ++b) {
+    const Batch& batch = batches[b];
+    const int firstItem = static_cast<int>(items.size());
+    for (size_t d = 0; d < batch.entries.size(); ++d) {
+      const BatchEntry& entry = batch.entries[d];
+      const Graphic& graphic = *entry.graphic;
+      const SceneObject& object = graphic.GetSceneObject();
+      UiDrawItem item;
+      item.graphic = &graphic;
+      item.canvas = batch.canvas;
+      item.sortingOrder = batch.sortingOrder;
+      item.batch = static_cast<int>(b);
+      item.depth = static_cast<int>(d);
+      item.siblingIndex = object.GetTransform().GetSiblingIndex();
+      item.worldSpace = batch.worldSpace;
+      const Rect& local = graphic.GetRectTransform().GetRect();
+      const Vector3 corners[4] = {{local.XMin(), local.YMin(), 0}, {local.XMin(), local.YMax(), 0},
+                                  {local.XMax(), local.YMax(), 0}, {local.XMax(), local.YMin(), 0}};
+      for (int i = 0; i < 4; ++i) item.worldCorners[i] = entry.localToWorld.MultiplyPoint3x4(corners[i]);
+      item.screenRect = BoxOf(entry.localToWorld, local);
+      item.color = graphic.GetColor() * graphic.RendererColor();
+      item.color.a *= entry.groupAlpha;
+      item.maskDepth = entry.maskDepth;
+      item.isMask = entry.isMask;
+      item.showMaskGraphic = entry.showMaskGraphic;
+      item.hasClipRect = entry.hasClipRect;
+      item.clipRect = entry.clipRect;
+      item.isHole = entry.isHole;
+      item.holeIn = entry.holeIn >= 0 ? firstItem + entry.holeIn : -1;
+      graphic.DescribeForDrawing(item);
+      items.push_back(std::move(item));
+    }
+  }
+  return items;
+}
+
+std::vector<RaycastResult> UiSystem::RaycastAll(const Vector2& screenPoint) const {
+  std::vector<RaycastResult> results;
+  const std::vector<Batch> batches = CollectBatches();
+  for (size_t b = batches.size(); b-- > 0;) {
+    const Batch& batch = batches[b];
+    for (size_t d = batch.entries.size(); d-- > 0;) {
+      const BatchEntry& entry = batch.entries[d];
+      Graphic& graphic = *entry.graphic;
+      if (!graphic.RaycastTarget() || !graphic.IsActiveAndEnabled()) continue;
+      if (!entry.canvasTakesPointers) continue;
+      if (!HitsRect(entry, screenPoint, !batch.worldSpace)) continue;
+      if (!PassesRaycastFilters(graphic, screenPoint, batch.canvas->GetSceneObject())) continue;
+      RaycastResult r;
+      r.object = &graphic.GetSceneObject();
+      r.graphic = &graphic;
+      r.canvas = batch.canvas;
+      r.sortingOrder = batch.sortingOrder;
+      r.batch = static_cast<int>(b);
+      r.depth = static_cast<int>(d);
+      r.screenPosition = screenPoint;
+      results.push_back(r);
+    }
+  }
+  return results;
+}
+
+std::optional<Ray> UiSystem::ScreenPointToRay(const Canvas& canvas, const Vector2& screenPoint) const {
+  if (!m_rayProvider) return std::nullopt;
+  return m_rayProvider(canvas, screenPoint);
+}
+
+void UiSystem::RefreshScreenCanvases() {
+  const std::vector<Canvas*> canvases = m_canvases;
+  for (Canvas* canvas : canvases) {
+    if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+    if (CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) scaler->Apply();
+    canvas->ApplyScreenRect();
+  }
+}
+
+void UiSystem::RebuildLayouts() {
+  const std::vector<Canvas*> canvases = m_canvases;
+  for (Canvas* canvas : canvases) {
+    if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->GetRectTransform());
+  }
+}
+
+void UiSystem::OnFrameStart() {
+  RefreshScreenCanvases();
+  RebuildLayouts();
+}
+
+void UiSystem::OnEndOfFrame() {
+  RefreshScreenCanvases();
+  RebuildLayouts();
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// The UI of one engine: its enabled canvases, in draw order with their graphics, what lies under a screen
+// point, the draw list the renderer reads, and the per-frame upkeep (screen-space canvases follow the
+// screen and their scalers, layout groups place their children).
+//
+// Draw order: world-space canvases first, then screen-space ones; by sorting order (higher on top); ties
+// by hierarchy order (scene, then sibling order; later on top). Inside a canvas: hierarchy order, depth
+// first. A nested canvas draws with its parent unless it overrides sorting. Raycasts report the reverse.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/EngineService.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/RaycastResult.h"
+#include "engine/ui/UiDrawItem.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class SceneObject;
+
+class UiSystem : public EngineService {
+ public:
+  // Turns a screen point into the ray of the camera that sees a world-space canvas (the camera module
+  // installs it); without one, world canvases take no pointers.
+  using ScreenRayProvider = std::function<std::optional<Ray>(const Canvas& canvas, const Vector2& screenPoint)>;
+
+  // A graphic with what the walk down its canvas learned about it, so queries need not walk back up.
+  struct BatchEntry {
+    Graphic* graphic = nullptr;
+    Canvas* nearestCanvas = nullptr;  // the canvas whose raycaster decides whether it takes pointers
+    bool canvasTakesPointers = false; // that canvas has an enabled raycaster
+    Matrix4x4 localToWorld;
+    float groupAlpha = 1.0f;          // canvas groups above, multiplied
+    int maskDepth = 0;                // masks above it (its own not counted)
+    bool hasClipRect = false;         // rect masks above it (or on it), intersected
+    Rect clipRect;
+    bool isMask = false;              // its object's mask masks by this graphic
+    bool showMaskGraphic = true;
+    bool isHole = false;              // its object carries a mask hole
+    int holeIn = -1;                  // for a mask hole: the entry of the nearest graphic above it
+  };
+  // One canvas with its own draw order, and its graphics in draw order.
+  struct Batch {
+    Canvas* canvas = nullptr;
+    int sortingOrder = 0;
+    bool worldSpace = false;
+    std::vector<BatchEntry> entries;
+  };
+
+  explicit UiSystem(Engine& engine);
+
+  void Register(Canvas& canvas);
+  void Unregister(Canvas& canvas);
+  // Enabled canvases, in the order they were enabled.
+  const std::vector<Canvas*>& Canvases() const { return m_canvases; }
+
+  std::vector<Batch> CollectBatches() const;
+  // Every graphic to draw, back to front.
+  std::vector<UiDrawItem> DrawList() const;
+  // Graphics under the point that take pointers, topmost first.
+  std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) const;
+  bool IsPointOverUi(const Vector2& screenPoint) const { return !RaycastAll(screenPoint).empty(); }
+
+  void SetScreenRayProvider(ScreenRayProvider provider) { m_rayProvider = std::move(provider); }
+  std::optional<Ray> ScreenPointToRay(const Canvas& canvas, const Vector2& screenPoint) const;
+
+  // Scalers hand their factors to their canvases and screen-space roots take the screen's size.
+  void RefreshScreenCanvases();
+  // Every layout group and size fitter under every root canvas places its children.
+  void RebuildLayouts();
+
+  void OnFrameStart() override;
+  void OnEndOfFrame() override;
+
+ private:
+  std::vector<Canvas*> m_canvases;
+  ScreenRayProvider m_rayProvider;
+};
+
+}  // namespace engine

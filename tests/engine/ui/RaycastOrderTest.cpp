@@ -1,0 +1,111 @@
+// What lies under a pointer, topmost first: canvas sort order, then hierarchy order; only active objects,
+// enabled raycast targets on canvases with a raycaster, inside masks, where canvas groups let rays through.
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "UiTestScene.h"
+
+namespace engine::test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class RaycastOrderTest : public UiTest {};
+
+TEST_F(RaycastOrderTest, SortOrderThenHierarchyDecides) {
+  Canvas* high = MakeCanvas("High", 5);
+  Canvas* low = MakeCanvas("Low", 0);
+  Canvas* lowLater = MakeCanvas("LowLater", 0);
+  MakeImage("OnHigh", high, 0, 0, 100, 100);
+  Image* parentImage = MakeImage("Parent", low, 0, 0, 100, 100);
+  MakeImage("Child", parentImage, 0, 0, 50, 50);
+  MakeImage("Sibling", low, 0, 0, 100, 100);
+  MakeImage("OnLowLater", lowLater, 0, 0, 100, 100);
+  EXPECT_EQ(Hits({10, 10}), (Names{"OnHigh", "OnLowLater", "Sibling", "Child", "Parent"}));
+  EXPECT_EQ(Hits({75, 75}), (Names{"OnHigh", "OnLowLater", "Sibling", "Parent"}));
+  EXPECT_TRUE(Hits({150, 150}).empty());
+  // Changing the sort order reorders the canvases; sibling order reorders inside one.
+  low->SetSortingOrder(10);
+  parentImage->GetTransform().SetAsLastSibling();
+  EXPECT_EQ(Hits({10, 10}), (Names{"Child", "Parent", "Sibling", "OnHigh", "OnLowLater"}));
+}
+
+TEST_F(RaycastOrderTest, NestedCanvasesSortWithTheirRootUnlessTheyOverride) {
+  Canvas* root = MakeCanvas("Root", 0);
+  Canvas* other = MakeCanvas("Other", 1);
+  MakeImage("OnOther", other, 0, 0, 100, 100);
+  RectTransform* nestedRect = MakeRect("Nested", root, 0, 0, 100, 100);
+  Canvas* nested = nestedRect->GetSceneObject().AddComponent<Canvas>();
+  nestedRect->GetSceneObject().AddComponent<GraphicRaycaster>();
+  MakeImage("InNested", nestedRect, 0, 0, 100, 100);
+  EXPECT_EQ(Hits({10, 10}), (Names{"OnOther", "InNested"}));
+  EXPECT_EQ(nested->EffectiveSortingOrder(), 0);
+  nested->SetOverrideSorting(true);
+  nested->SetSortingOrder(2);
+  EXPECT_EQ(Hits({10, 10}), (Names{"InNested", "OnOther"}));
+}
+
+TEST_F(RaycastOrderTest, OnlyActiveEnabledTargetsOnRaycastCanvasesAreHit) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  Image* clear = MakeImage("Clear", canvas, 0, 0, 100, 100);
+  clear->SetColor(Color::Clear());  // invisible, still catches
+  Image* inactive = MakeImage("Inactive", canvas, 0, 0, 100, 100);
+  inactive->GetSceneObject().SetActive(false);
+  Image* disabled = MakeImage("Disabled", canvas, 0, 0, 100, 100);
+  disabled->SetEnabled(false);
+  Image* notTarget = MakeImage("NotTarget", canvas, 0, 0, 100, 100);
+  notTarget->SetRaycastTarget(false);
+  EXPECT_EQ(Hits({10, 10}), (Names{"Clear"}));
+  // A canvas without a raycaster takes no pointers; nor does a nested canvas without its own.
+  Canvas* bare = SceneObject::Create("Bare")->AddComponent<Canvas>();
+  bare->SetSortingOrder(3);
+  MakeImage("OnBare", bare, 0, 0, 100, 100);
+  RectTransform* nestedRect = MakeRect("Nested", canvas, 0, 0, 100, 100);
+  nestedRect->GetSceneObject().AddComponent<Canvas>();
+  MakeImage("InNested", nestedRect, 0, 0, 100, 100);
+  EXPECT_EQ(Hits({10, 10}), (Names{"Clear"}));
+}
+
+TEST_F(RaycastOrderTest, CanvasGroupsAndMasksFilter) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  RectTransform* group = MakeRect("Group", canvas, 0, 0, 200, 200);
+  CanvasGroup* outer = group->GetSceneObject().AddComponent<CanvasGroup>();
+  MakeImage("InGroup", group, 0, 0, 100, 100);
+  RectTransform* inner = MakeRect("Inner", group, 0, 0, 100, 100);
+  CanvasGroup* innerGroup = inner->GetSceneObject().AddComponent<CanvasGroup>();
+  MakeImage("InInner", inner, 0, 0, 100, 100);
+  EXPECT_EQ(Hits({10, 10}), (Names{"InInner", "InGroup"}));
+  outer->SetBlocksRaycasts(false);
+  EXPECT_TRUE(Hits({10, 10}).empty());
+  innerGroup->SetIgnoreParentGroups(true);
+  EXPECT_EQ(Hits({10, 10}), (Names{"InInner"}));
+  outer->SetEnabled(false);  // a disabled group counts for nothing
+  EXPECT_EQ(Hits({10, 10}), (Names{"InInner", "InGroup"}));
+
+  Image* maskImage = MakeImage("Mask", canvas, 300, 300, 100, 100);
+  maskImage->GetSceneObject().AddComponent<Mask>();
+  MakeImage("Masked", maskImage, -50, -50, 300, 300);
+  EXPECT_EQ(Hits({350, 350}), (Names{"Masked", "Mask"}));
+  EXPECT_TRUE(Hits({290, 290}).empty());  // inside the child's rect, outside the mask
+}
+
+TEST_F(RaycastOrderTest, EventSystemAnswersForAFingerOrTheMouse) {
+  EventSystem* events = MakeEventSystem();
+  Canvas* canvas = MakeCanvas("Canvas");
+  MakeImage("Panel", canvas, 0, 0, 500, 500);
+  script.Press(0, {100, 100});
+  script.Press(1, {800, 800});
+  engine.Step();
+  engine.Step();
+  EXPECT_TRUE(events->IsPointerOverGameObject(0));
+  EXPECT_FALSE(events->IsPointerOverGameObject(1));
+  EXPECT_FALSE(events->IsPointerOverGameObject(2));   // no such finger
+  EXPECT_FALSE(events->IsPointerOverGameObject());    // no mouse
+  script.MouseMove({400, 400});
+  engine.Step();
+  EXPECT_TRUE(events->IsPointerOverGameObject());
+}
+
+}  // namespace
+}  // namespace engine::test

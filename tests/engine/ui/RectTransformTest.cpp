@@ -1,0 +1,219 @@
+// Rect transforms: the offset and size coupling, stretching with the parent, size-change notifications,
+// pose moves, re-parenting, and screen pixels on an overlay canvas.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiBehaviour.h"
+#include "UiTestScene.h"
+
+namespace engine::test {
+namespace {
+
+void ExpectVec(const Vector2& actual, const Vector2& expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+class RectTransformTest : public UiTest {
+ protected:
+  void SetUp() override {
+    canvas = MakeCanvas("Canvas");
+    parent = MakeRect("Parent", canvas, 100, 200, 400, 300);
+  }
+  Canvas* canvas = nullptr;
+  RectTransform* parent = nullptr;
+};
+
+struct OffsetCase {
+  Vector2 anchorMin, anchorMax, pivot;
+  bool setMin;  // else set offsetMax
+  Vector2 value;
+  Vector2 sizeDelta, anchored;
+};
+
+TEST_F(RectTransformTest, SettingOneOffsetMovesOnlyThatCorner) {
+  const std::vector<OffsetCase> cases = {
+      // Centre anchors, centre pivot, starting at anchored (10, 20) size (100, 50).
+      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, true, {-60, -20}, {120, 65}, {0, 12.5f}},
+      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, false, {80, 60}, {120, 65}, {20, 27.5f}},
+      // Stretched anchors, bottom-left pivot.
+      {{0, 0}, {1, 1}, {0, 0}, true, {30, 40}, {80, 30}, {30, 40}},
+      {{0, 0}, {1, 1}, {0, 0}, false, {-5, -5}, {-15, -25}, {10, 20}},
+      // Top-right pivot: the lower-left corner moves, the anchored position (the top-right) stays.
+      {{0, 0}, {1, 1}, {1, 1}, true, {0, 0}, {10, 20}, {10, 20}},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE("case " + std::to_string(i));
+    const OffsetCase& c = cases[i];
+    RectTransform* r = MakeRect("r", parent, 0, 0, 0, 0);
+    r->SetPivot(c.pivot);
+    r->SetLayoutValues(c.anchorMin, c.anchorMax, Vector2(10, 20), Vector2(100, 50));
+    const Vector2 otherBefore = c.setMin ? r->OffsetMax() : r->OffsetMin();
+    if (c.setMin) {
+      r->SetOffsetMin(c.value);
+      ExpectVec(r->OffsetMin(), c.value);
+    } else {
+      r->SetOffsetMax(c.value);
+      ExpectVec(r->OffsetMax(), c.value);
+    }
+    ExpectVec(c.setMin ? r->OffsetMax() : r->OffsetMin(), otherBefore);
+    ExpectVec(r->SizeDelta(), c.sizeDelta);
+    ExpectVec(r->AnchoredPosition(), c.anchored);
+  }
+}
+
+TEST_F(RectTransformTest, SafeAreaFitPlacesAStretchedRectOnTheRegion) {
+  // A 1080 x 2340 parent, a safe area from y 210 (notch 60 + banner 150) to 2280. With the pivot at the
+  // lower-left corner the size delta grows the rect from that corner, so offset then size lands on R.
+  RectTransform* full = MakeRect("Full", canvas, 0, 0, 1080, 2340);
+  RectTransform* safe = MakeRect("Safe", full, 0, 0, 0, 0);
+  safe->SetLayoutValues(Vector2(0, 0), Vector2(1, 1), Vector2(0, 0), Vector2(0, 0));
+  safe->SetOffsetMin(Vector2(0, 210));
+  safe->SetSizeDelta(Vector2(1080 - 1080, 2070 - 2340));
+  ExpectVec(safe->OffsetMin(), Vector2(0, 210));
+  ExpectVec(safe->SizeDelta(), Vector2(0, -270));
+  ExpectVec(safe->Size(), Vector2(1080, 2070));
+  Vector3 corners[4];
+  safe->GetWorldCorners(corners);
+  ExpectVec(Vector2(corners[0]), Vector2(0, 210));
+  ExpectVec(Vector2(corners[2]), Vector2(1080, 2280));
+}
+
+TEST_F(RectTransformTest, OverlayWorldPositionsArePixelsAtAnyScale) {
+  canvas->SetScaleFactor(2.0f);
+  ExpectVec(canvas->GetRectTransform().Size(), Vector2(500, 1000));
+  RectTransform* topRight = MakeRect("TopRight", canvas, 0, 0, 50, 50);
+  topRight->SetPivot(Vector2(1, 1));
+  topRight->SetLayoutValues(Vector2(1, 1), Vector2(1, 1), Vector2(0, 0), Vector2(50, 50));
+  Vector3 corners[4];
+  topRight->GetWorldCorners(corners);
+  ExpectVec(Vector2(corners[2]), Vector2(1000, 2000));
+  ExpectVec(Vector2(corners[0]), Vector2(900, 1900));  // 50 units are 100 pixels at scale 2
+  // The screen grows: the root rect follows at the next frame and the corner stays in the corner.
+  Screen::SetSize(1200, 2000);
+  engine.Step();
+  topRight->GetWorldCorners(corners);
+  ExpectVec(Vector2(corners[2]), Vector2(1200, 2000));
+}
+
+class DimensionsProbe : public UiBehaviour {
+ public:
+  int changes = 0;
+
+ protected:
+  void OnRectTransformDimensionsChange() override { ++changes; }
+};
+
+TEST_F(RectTransformTest, ASizeChangeReachesStretchedChildrenOnly) {
+  DimensionsProbe* own = parent->GetSceneObject().AddComponent<DimensionsProbe>();
+  RectTransform* stretched = MakeRect("Stretched", parent, 0, 0, 0, 0);
+  stretched->SetPivot(Vector2(0.5f, 0.5f));
+  stretched->SetLayoutValues(Vector2(0, 0), Vector2(1, 1), Vector2(0, 0), Vector2(-20, -20));
+  DimensionsProbe* stretchedProbe = stretched->GetSceneObject().AddComponent<DimensionsProbe>();
+  RectTransform* grandchild = MakeRect("Grand", stretched, 0, 0, 0, 0);
+  grandchild->SetLayoutValues(Vector2(0.5f, 0), Vector2(0.5f, 1), Vector2(0, 0), Vector2(10, 0));
+  DimensionsProbe* grandProbe = grandchild->GetSceneObject().AddComponent<DimensionsProbe>();
+  RectTransform* fixed = MakeRect("Fixed", parent, 5, 5, 10, 10);
+  DimensionsProbe* fixedProbe = fixed->GetSceneObject().AddComponent<DimensionsProbe>();
+
+  parent->SetSizeDelta(Vector2(600, 300));
+  EXPECT_EQ(own->changes, 1);
+  EXPECT_EQ(stretchedProbe->changes, 1);
+  EXPECT_EQ(grandProbe->changes, 0);  // stretched vertically only, and the height did not change
+  EXPECT_EQ(fixedProbe->changes, 0);
+  ExpectVec(stretched->Size(), Vector2(580, 280));
+  parent->SetSizeDelta(Vector2(600, 500));
+  EXPECT_EQ(grandProbe->changes, 1);
+  ExpectVec(grandchild->Size(), Vector2(10, 480));
+  // A stretched child stays centred on its parent (pivot 0.5 at the anchors' middle).
+  Vector3 corners[4];
+  stretched->GetWorldCorners(corners);
+  ExpectVec(Vector2(corners[0]), Vector2(110, 210));
+  // Moving does not notify.
+  parent->SetAnchoredPosition(Vector2(0, 0));
+  EXPECT_EQ(own->changes, 2);
+}
+
+TEST_F(RectTransformTest, PoseMovesAndReparentingKeepTheAnchoredPositionInStep) {
+  RectTransform* r = MakeRect("r", parent, 30, 40, 10, 10);
+  // Moving through the plain transform API updates the anchored position.
+  r->SetPosition(Vector3(200, 300, 0));
+  ExpectVec(r->AnchoredPosition(), Vector2(100, 100));
+  // The parent moves: the child goes with it, anchored position unchanged.
+  parent->SetAnchoredPosition(Vector2(0, 0));
+  ExpectVec(Vector2(r->Position()), Vector2(100, 100));
+  ExpectVec(r->AnchoredPosition(), Vector2(100, 100));
+  // Re-parenting without keeping the world pose keeps the layout values under the new parent.
+  RectTransform* other = MakeRect("Other", canvas, 500, 500, 200, 200);
+  r->SetParent(other, false);
+  ExpectVec(r->AnchoredPosition(), Vector2(100, 100));
+  ExpectVec(Vector2(r->Position()), Vector2(600, 600));
+  // Keeping the world pose changes the anchored position instead.
+  r->SetParent(parent, true);
+  ExpectVec(Vector2(r->Position()), Vector2(600, 600));
+  ExpectVec(r->AnchoredPosition(), Vector2(600, 600));
+}
+
+TEST_F(RectTransformTest, EdgeInsetsAndSizesWithCurrentAnchors) {
+  RectTransform* r = MakeRect("r", parent, 0, 0, 0, 0);
+  r->SetPivot(Vector2(0.5f, 0.5f));
+  r->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 10, 50);
+  r->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Right, 20, 100);
+  Vector3 corners[4];
+  r->GetWorldCorners(corners);
+  ExpectVec(Vector2(corners[2]), Vector2(100 + 400 - 20, 200 + 300 - 10));
+  ExpectVec(Vector2(corners[0]), Vector2(100 + 400 - 120, 200 + 300 - 60));
+  r->SetAnchors(Vector2(0, 0), Vector2(1, 0.5f));
+  r->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 200);
+  EXPECT_NEAR(r->SizeDelta().y, 50, 1e-4f);
+  EXPECT_NEAR(r->Size().y, 200, 1e-4f);
+}
+
+TEST_F(RectTransformTest, AddingARectToAPositionedObjectKeepsItsPlace) {
+  SceneObject* o = SceneObject::Create("o");
+  o->GetTransform().SetParent(&parent->GetTransform(), false);
+  o->GetTransform().SetLocalPosition(Vector3(7, 8, 3));
+  RectTransform* r = o->AddComponent<RectTransform>();
+  EXPECT_EQ(&o->GetTransform(), r);
+  EXPECT_EQ(r->Parent(), parent);
+  ExpectVec(Vector2(r->LocalPosition()), Vector2(7, 8));
+  EXPECT_NEAR(r->AnchoredPosition3D().z, 3, 1e-5f);
+  // Centre anchors, centre pivot in a parent with a bottom-left pivot: measured from the parent's centre.
+  ExpectVec(r->AnchoredPosition(), Vector2(7 - 200, 8 - 150));
+}
+
+struct ScalerCase {
+  int width, height;
+  CanvasScaler::ScreenMatchMode mode;
+  float match;
+  float factor;
+};
+
+TEST_F(RectTransformTest, CanvasScalerFollowsTheScreen) {
+  CanvasScaler* scaler = canvas->GetSceneObject().AddComponent<CanvasScaler>();
+  scaler->SetScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution(Vector2(1080, 1920));
+  const std::vector<ScalerCase> cases = {
+      {1080, 1920, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.0f, 1.0f},
+      {540, 1920, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.0f, 0.5f},
+      {540, 1920, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 1.0f, 1.0f},
+      {540, 3840, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.0f},  // log blend of 0.5 and 2
+      {540, 3840, CanvasScaler::ScreenMatchMode::Expand, 0.0f, 0.5f},
+      {540, 3840, CanvasScaler::ScreenMatchMode::Shrink, 0.0f, 2.0f},
+  };
+  for (const ScalerCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Screen::SetSize(c.width, c.height);
+    scaler->SetScreenMatchMode(c.mode);
+    scaler->SetMatchWidthOrHeight(c.match);
+    engine.Step();
+    EXPECT_NEAR(canvas->ScaleFactor(), c.factor, 1e-4f);
+    ExpectVec(canvas->GetRectTransform().Size(), Vector2(c.width / c.factor, c.height / c.factor));
+  }
+}
+
+}  // namespace
+}  // namespace engine::test
