@@ -79,6 +79,8 @@ class Transform : public Component {
 
   // Counts pose changes of this transform and its parents, for caches that follow a transform.
   uint64_t PoseVersion() const;
+  // Counts pose changes of every transform, so a cache can skip its checks when nothing moved at all.
+  static uint64_t PoseChangeCount() { return s_poseChanges; }
 
  protected:
   friend class SceneObject;
@@ -94,7 +96,13 @@ class Transform : public Component {
  private:
   void RemoveFromParent();
   void NotifyParentChanged();
-  void Touch() { ++m_poseVersion; OnPoseChanged(); }
+  void Touch() {
+    ++m_poseVersion;
+    ++s_poseChanges;
+    OnPoseChanged();
+  }
+
+  static inline uint64_t s_poseChanges = 0;
 
   Transform* m_parent = nullptr;
   std::vector<Transform*> m_children;

@@ -1,0 +1,98 @@
+#include "app/AppRunner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/SampleScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/gui/ImmediateGui.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WindowSystem.h"
+#include "engine/ui/UiSystem.h"
+
+namespace qel_app {
+namespace {
+
+constexpr int c_defaultWidth = 1080;
+constexpr int c_defaultHeight = 1920;
+constexpr int64_t c_defaultHeadlessFrames = 600;
+
+}  // namespace
+
+bool AppRunner::HasDisplay() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) return false;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+int AppRunner::Run() {
+  const CommandLine& cl = m_commandLine;
+  bool headless = cl.headless;
+  if (!headless && !HasDisplay()) {
+    std::fprintf(stderr, "qel: no display found; running headless\n");
+    headless = true;
+  }
+  const int width = cl.width > 0 ? cl.width : c_defaultWidth;
+  const int height = cl.height > 0 ? cl.height : c_defaultHeight;
+  const bool wantsScreenshot = !cl.screenshot.empty();
+
+  engine::EngineSettings settings;
+  settings.virtualClock = headless;
+  settings.randomSeed = cl.seed;
+  settings.screenWidth = width;
+  settings.screenHeight = height;
+  engine::Engine engine(settings);
+  engine.RunStartupHooks({});
+
+  // Headless runs draw only when a screenshot is wanted, through SDL's offscreen driver.
+  engine::WindowSystem& windows = engine.GetService<engine::WindowSystem>();
+  std::string error;
+  if (!headless) {
+    engine::WindowSettings window;
+    window.title = "Qel";
+    window.width = width;
+    window.height = height;
+    if (!windows.Open(window, error)) {
+      std::fprintf(stderr, "qel: %s\n", error.c_str());
+      return 1;
+    }
+    windows.UseAsInputSource();
+  } else if (wantsScreenshot && !windows.OpenHeadless(width, height, error)) {
+    std::fprintf(stderr, "qel: no offscreen GL context for the screenshot: %s\n", error.c_str());
+    return 1;
+  }
+  engine::RenderSystem& renderer = engine.GetService<engine::RenderSystem>();
+  engine.GetService<engine::UiSystem>();
+  engine.GetService<engine::ImmediateGui>();
+
+  SampleScene::Build();
+
+  const int64_t frameLimit = cl.frames > 0 ? cl.frames : (headless && !wantsScreenshot ? c_defaultHeadlessFrames : 0);
+  int exitCode = 0;
+  while (!engine.HasQuit()) {
+    engine.Step();
+    const int64_t frame = engine::Time::FrameCount();
+    if (wantsScreenshot && frame == cl.screenshotFrame) {
+      if (renderer.SaveScreenshot(cl.screenshot)) {
+        std::printf("qel: frame %lld written to %s\n", static_cast<long long>(frame), cl.screenshot.c_str());
+      } else {
+        exitCode = 1;
+      }
+      break;
+    }
+    if (frameLimit > 0 && frame >= frameLimit) break;
+  }
+  if (!engine.HasQuit()) engine.NotifyQuit();
+  if (headless) {
+    std::printf("qel: headless run of %lld frames, %.2f s of game time, %zu objects\n",
+                static_cast<long long>(engine::Time::FrameCount()), engine::Time::GameTimeAsDouble(),
+                engine.ObjectCount());
+  }
+  return exitCode;
+}
+
+}  // namespace qel_app

@@ -1,0 +1,53 @@
+#pragma once
+// Base of the components that draw something in the world (mesh renderers, particle systems). It holds
+// the material: the shared one as assigned, or this renderer's own copy once GetMaterial is called, so a
+// tint changes this renderer alone. Live renderers are listed for the render system in creation order.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+enum class RendererKind { Mesh, Particles };
+
+class Renderer : public Component {
+ public:
+  ~Renderer() override;
+
+  RendererKind Kind() const { return m_kind; }
+
+  // The material as assigned (shared with other renderers); never null: the default material stands in.
+  const std::shared_ptr<Material>& SharedMaterial() const;
+  // Assigns a shared material; a later GetMaterial copies it again.
+  void SetSharedMaterial(std::shared_ptr<Material> material);
+  // This renderer's own material: the first call replaces the shared material with a copy of it.
+  std::shared_ptr<Material> GetMaterial();
+  // Makes material this renderer's own (no copy is taken later).
+  void SetMaterial(std::shared_ptr<Material> material);
+  bool HasOwnMaterial() const { return m_ownsMaterial; }
+
+  // Within one camera, transparent renderers draw in ascending order, then far to near.
+  int SortingOrder() const { return m_sortingOrder; }
+  void SetSortingOrder(int order) { m_sortingOrder = order; }
+
+  // The box around what it draws, in world space.
+  virtual Bounds WorldBounds() const = 0;
+
+  // Every live renderer of the process, in creation order, including disabled ones.
+  static const std::vector<Renderer*>& All();
+
+ protected:
+  explicit Renderer(RendererKind kind);
+
+ private:
+  RendererKind m_kind;
+  std::shared_ptr<Material> m_material;
+  bool m_ownsMaterial = false;
+  int m_sortingOrder = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,286 @@
+#include "engine/render/WorldPass.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/GlApi.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int c_maxLights = 4;
+
+// The six planes of a view-projection's frustum, as (normal, distance) with the inside positive.
+std::array<Vector4, 6> FrustumPlanes(const Matrix4x4& m) {
+  const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
+  std::array<Vector4, 6> planes = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+  for (Vector4& p : planes) {
+    const float length = Vector3(p.x, p.y, p.z).Magnitude();
+    if (length > 0.0f) p = p / length;
+  }
+  return planes;
+}
+
+bool IsInside(const std::array<Vector4, 6>& planes, const Bounds& bounds) {
+  for (const Vector4& p : planes) {
+    const float reach = std::fabs(p.x) * bounds.extents.x + std::fabs(p.y) * bounds.extents.y +
+                        std::fabs(p.z) * bounds.extents.z;
+    const float distance = p.x * bounds.center.x + p.y * bounds.center.y + p.z * bounds.center.z + p.w;
+    if (distance + reach < 0.0f) return false;
+  }
+  return true;
+}
+
+Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+bool IsTransparent(const Material& material) { return material.Blend() != BlendMode::Opaque; }
+
+}  // namespace
+
+void WorldPass::Draw(const CameraView& view, const RenderSettings& settings, int frameWidth, int frameHeight,
+                     RenderStats& stats) {
+  const int x = static_cast<int>(view.viewport.x * frameWidth);
+  const int y = static_cast<int>(view.viewport.y * frameHeight);
+  const int w = std::max(1, static_cast<int>(view.viewport.width * frameWidth));
+  const int h = std::max(1, static_cast<int>(view.viewport.height * frameHeight));
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  ClearBackground(view, settings);
+
+  Collect(view, stats);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  SetFrameUniforms(view, settings);
+  for (const Item& item : m_opaque) DrawMesh(static_cast<MeshRenderer&>(*item.renderer));
+  for (const Item& item : m_transparent) {
+    if (item.renderer->Kind() == RendererKind::Mesh) {
+      m_device.MeshShader().Use();
+      DrawMesh(static_cast<MeshRenderer&>(*item.renderer));
+      ++stats.meshesDrawn;
+    } else {
+      DrawParticles(view, static_cast<ParticleSystem&>(*item.renderer), stats);
+    }
+  }
+  stats.meshesDrawn += static_cast<int>(m_opaque.size());
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void WorldPass::ClearBackground(const CameraView& view, const RenderSettings& settings) {
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  switch (view.clear) {
+    case CameraClear::Skybox: {
+      const Material* sky = settings.skybox.get();
+      if (sky && sky->Shader() == ShaderKind::Skybox) {
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        DrawSky(view, *sky);
+        return;
+      }
+      const Color c = sky ? sky->GetColor() : view.background;
+      glClearColor(c.r, c.g, c.b, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      return;
+    }
+    case CameraClear::SolidColor:
+      glClearColor(view.background.r, view.background.g, view.background.b, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      return;
+    case CameraClear::DepthOnly:
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      return;
+    case CameraClear::Nothing:
+      return;
+  }
+}
+
+void WorldPass::DrawSky(const CameraView& view, const Material& sky) {
+  const bool gradient = sky.HasColor("_SkyTopColor") || sky.HasColor("_SkyBottomColor");
+  const Color top = sky.HasColor("_SkyTopColor") ? sky.GetColor("_SkyTopColor") : sky.GetColor();
+  const Color horizon = sky.HasColor("_SkyHorizonColor") ? sky.GetColor("_SkyHorizonColor") : sky.GetColor();
+  const Color bottom = sky.HasColor("_SkyBottomColor") ? sky.GetColor("_SkyBottomColor") : sky.GetColor();
+  // The gradient changes slowly across the screen, so a coarse grid of vertex colours stands in for a
+  // per-pixel sky at a fraction of the fill cost.
+  constexpr int c_columns = 8, c_rows = 48;
+  const Matrix4x4 inverse = view.ViewProjection().Inverse();
+  auto colorAt = [&](float nx, float ny) -> Color32 {
+    if (!gradient) return horizon;
+    const Vector3 far = inverse.MultiplyPoint(Vector3(nx, ny, 1.0f));
+    const float up = (far - view.position).Normalized().y;
+    const Color c = up >= 0.0f ? Color::Lerp(horizon, top, std::pow(up, 0.6f))
+                               : Color::Lerp(horizon, bottom, Mathf::Clamp01(-up * 4.0f));
+    return Color(c.r, c.g, c.b, 1.0f);
+  };
+  SpriteBatch& batch = m_device.Sprites();
+  batch.SetMatrix(Matrix4x4::Identity());
+  batch.SetAlphaClip(0.0f);
+  const unsigned white = m_device.WhiteTexture();
+  for (int r = 0; r < c_rows; ++r) {
+    const float y0 = -1.0f + 2.0f * r / c_rows, y1 = -1.0f + 2.0f * (r + 1) / c_rows;
+    for (int c = 0; c < c_columns; ++c) {
+      const float x0 = -1.0f + 2.0f * c / c_columns, x1 = -1.0f + 2.0f * (c + 1) / c_columns;
+      batch.AddQuad(white, {{x0, y0, 0}, {0, 0}, colorAt(x0, y0)}, {{x0, y1, 0}, {0, 0}, colorAt(x0, y1)},
+                    {{x1, y1, 0}, {0, 0}, colorAt(x1, y1)}, {{x1, y0, 0}, {0, 0}, colorAt(x1, y0)});
+    }
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  batch.Flush();
+  glDepthMask(GL_TRUE);
+}
+
+void WorldPass::Collect(const CameraView& view, RenderStats& stats) {
+  m_opaque.clear();
+  m_transparent.clear();
+  const std::array<Vector4, 6> planes = FrustumPlanes(view.ViewProjection());
+  for (Renderer* renderer : Renderer::All()) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    if ((view.cullingMask & (1 << renderer->GetSceneObject().Layer())) == 0) continue;
+    if (renderer->Kind() == RendererKind::Mesh && !static_cast<MeshRenderer*>(renderer)->GetMesh()) continue;
+    if (renderer->Kind() == RendererKind::Particles &&
+        static_cast<ParticleSystem*>(renderer)->ParticleCount() == 0) {
+      continue;
+    }
+    const Bounds bounds = renderer->WorldBounds();
+    if (!IsInside(planes, bounds)) {
+      ++stats.meshesCulled;
+      continue;
+    }
+    const Item item{renderer, Vector3::Distance(bounds.center, view.position)};
+    if (renderer->Kind() == RendererKind::Particles || IsTransparent(*renderer->SharedMaterial())) {
+      m_transparent.push_back(item);
+    } else {
+      m_opaque.push_back(item);
+    }
+  }
+  // Near first saves shading hidden pixels; far first makes blending come out right.
+  std::stable_sort(m_opaque.begin(), m_opaque.end(),
+                   [](const Item& a, const Item& b) { return a.distance < b.distance; });
+  std::stable_sort(m_transparent.begin(), m_transparent.end(), [](const Item& a, const Item& b) {
+    if (a.renderer->SortingOrder() != b.renderer->SortingOrder()) {
+      return a.renderer->SortingOrder() < b.renderer->SortingOrder();
+    }
+    return a.distance > b.distance;
+  });
+}
+
+void WorldPass::SetFrameUniforms(const CameraView& view, const RenderSettings& settings) {
+  ShaderProgram& shader = m_device.MeshShader();
+  shader.Use();
+  shader.Set("uView", view.view);
+  shader.Set("uProjection", view.projection);
+  shader.Set("uMainTexture", 0);
+  const AmbientColors ambient = settings.Ambient();
+  shader.Set("uAmbientSky", Rgb(ambient.sky));
+  shader.Set("uAmbientEquator", Rgb(ambient.equator));
+  shader.Set("uAmbientGround", Rgb(ambient.ground));
+
+  Vector3 directions[c_maxLights], directionalColors[c_maxLights];
+  Vector3 positions[c_maxLights], pointColors[c_maxLights];
+  float ranges[c_maxLights] = {};
+  int directional = 0, points = 0;
+  for (const Light* light : Light::All()) {
+    if (!light->IsActiveAndEnabled()) continue;
+    const Vector3 color = Rgb(light->GetColor()) * light->Intensity();
+    if (light->Type() == LightType::Directional && directional < c_maxLights) {
+      directions[directional] = light->GetTransform().Forward();
+      directionalColors[directional++] = color;
+    } else if (light->Type() == LightType::Point && points < c_maxLights) {
+      positions[points] = light->GetTransform().Position();
+      ranges[points] = light->Range();
+      pointColors[points++] = color;
+    }
+  }
+  shader.Set("uDirectionalCount", directional);
+  shader.SetArray("uDirectionalDirection", directions, directional);
+  shader.SetArray("uDirectionalColor", directionalColors, directional);
+  shader.Set("uPointCount", points);
+  shader.SetArray("uPointPosition", positions, points);
+  shader.SetArray("uPointColor", pointColors, points);
+  shader.SetArray("uPointRange", ranges, points);
+
+  shader.Set("uFogMode", settings.fog ? static_cast<int>(settings.fogMode) : 0);
+  shader.Set("uFogColor", Rgb(settings.fogColor));
+  shader.Set("uFogParameters", Vector3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
+}
+
+void WorldPass::ApplyBlend(const Material& material) {
+  switch (material.Blend()) {
+    case BlendMode::Opaque:
+      glDisable(GL_BLEND);
+      glDepthMask(GL_TRUE);
+      return;
+    case BlendMode::Transparent:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+      return;
+    case BlendMode::Additive:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      glDepthMask(GL_FALSE);
+      return;
+  }
+}
+
+void WorldPass::DrawMesh(MeshRenderer& renderer) {
+  const Material& material = *renderer.SharedMaterial();
+  const GpuMesh& gpu = m_device.Cache().Get(renderer.GetMesh());
+  ShaderProgram& shader = m_device.MeshShader();
+  const Matrix4x4 model = renderer.GetTransform().LocalToWorldMatrix();
+  shader.Set("uModel", model);
+  shader.SetMatrix3("uNormalMatrix", model.Inverse().Transpose());
+  shader.Set("uColor", material.GetColor());
+  shader.Set("uLit", material.Shader() == ShaderKind::Lit ? 1 : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, material.MainTexture() ? m_device.Cache().Get(material.MainTexture())
+                                                      : m_device.WhiteTexture());
+  ApplyBlend(material);
+  // A mirroring scale turns the winding inside out.
+  glFrontFace(model.Determinant() < 0.0f ? GL_CCW : GL_CW);
+  glBindVertexArray(gpu.vertexArray);
+  glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+}
+
+void WorldPass::DrawParticles(const CameraView& view, ParticleSystem& system, RenderStats& stats) {
+  const Material& material = *system.SharedMaterial();
+  const unsigned texture = material.MainTexture() ? m_device.Cache().Get(material.MainTexture())
+                                                  : m_device.WhiteTexture();
+  SpriteBatch& batch = m_device.Sprites();
+  batch.SetMatrix(view.ViewProjection());
+  batch.SetAlphaClip(0.0f);
+  ApplyBlend(material);
+  glDisable(GL_CULL_FACE);
+  const Color tint = material.GetColor();
+  for (const Particle& p : system.Particles()) {
+    const Vector3 centre = system.WorldPosition(p);
+    const float half = system.CurrentSize(p) * 0.5f;
+    const Vector3 right = view.right * half, up = view.up * half;
+    const Color32 color = system.CurrentColor(p) * tint;
+    batch.AddQuad(texture, {centre - right - up, {0, 0}, color}, {centre + right - up, {1, 0}, color},
+                  {centre + right + up, {1, 1}, color}, {centre - right + up, {0, 1}, color});
+  }
+  batch.Flush();
+  stats.particles += system.ParticleCount();
+  glEnable(GL_CULL_FACE);
+}
+
+}  // namespace engine
