@@ -1,0 +1,59 @@
+#pragma once
+// The simulation side of colliders and bodies: Bullet objects and what the world needs to keep them in step
+// with the scene. Only the physics sources include this.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+// Tags in btCollisionObject::getUserIndex(): what getUserPointer() points at.
+enum PhysicsObjectKind : int {
+  c_objectUnknown = -1,   // Bullet's default: query probes and the like
+  c_objectCollider = 1,   // a Collider with its own object
+  c_objectBody = 2,       // a Rigidbody; its compound's child i is binding->children[i]
+};
+
+// A collision shape with whatever it reads from (triangle data for meshes); the shape goes first.
+struct ColliderShape {
+  std::unique_ptr<btTriangleMesh> mesh;
+  std::unique_ptr<btCollisionShape> shape;
+};
+
+struct ColliderBinding {
+  ColliderShape shape;
+  Vector3 shapeScale;                         // lossy scale the shape was built for
+  bool shapeDirty = true;
+  std::unique_ptr<btCollisionObject> object;  // own object, when not a child of a body's compound
+  bool objectInWorld = false;
+  Rigidbody* body = nullptr;                  // the body it moves with, or null when static
+  bool compoundChild = false;                 // listed in the body's children (solid part of the body)
+  int childIndex = -1;                        // index in the body's compound once built, else -1
+  uint64_t poseVersion = ~uint64_t{0};        // transform pose version last copied to the simulation
+  int layer = 0;                              // object layer last copied
+  bool warnedStatic = false;                  // a mesh under a body said once that it stays static
+};
+
+struct BodyBinding {
+  std::unique_ptr<btDefaultMotionState> motionState;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<Collider*> children;            // compound children, by index
+  bool inWorld = false;
+  bool rebuild = true;                        // compound, mass or kind changed: rebuild and reinsert
+  uint64_t poseVersion = ~uint64_t{0};
+  uint32_t layerMask = 0;                     // layers of the children, for the pair filter
+  Vector3 velocityBeforeStep;                 // for contact reports
+  bool moved = false;                         // a move request was applied this step
+  bool wasActive = false;                     // awake when the step began
+  bool wroteBack = false;                     // the transform took the simulated pose after the step
+};
+
+}  // namespace engine

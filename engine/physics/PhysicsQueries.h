@@ -1,0 +1,40 @@
+#pragma once
+// Ray casts and overlap tests against the colliders of one world. Each query first brings the simulation
+// up to date with the scene (when anything moved), so a transform moved this frame is seen at once. Results name colliders by
+// pointer: read them in the same frame.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+class PhysicsWorld;
+
+class PhysicsQueries {
+ public:
+  // Rays longer than this are cut here; Bullet's float precision would not serve them anyway.
+  static constexpr float c_maxRayLength = 100000.0f;
+
+  explicit PhysicsQueries(PhysicsWorld& world) : m_world(world) {}
+
+  // The nearest hit within maxDistance on a collider of the mask; a ray starting inside a convex shape
+  // does not hit it. False, with hit untouched, when nothing is hit.
+  bool Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, bool hitTriggers, RaycastHit& hit);
+  // One hit per collider (its nearest), sorted by distance, then by instance id.
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask, bool hitTriggers);
+  // Colliders of the mask that overlap or touch the sphere, in instance-id order.
+  std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, uint32_t layerMask, bool hitTriggers);
+
+ private:
+  // Whether a query with this mask and trigger choice may report the collider.
+  static bool Accepts(const Collider& collider, uint32_t layerMask, bool hitTriggers);
+  bool CastClosest(const Ray& ray, float length, uint32_t layerMask, bool hitTriggers, RaycastHit& hit);
+
+  PhysicsWorld& m_world;
+};
+
+}  // namespace engine

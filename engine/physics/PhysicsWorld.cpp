@@ -1,0 +1,643 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsBinding.h"
+#include "engine/physics/PhysicsQueries.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+// Queries ask for the world many times a frame; the engine's service lookup hashes a type each time.
+// The cache is cleared with its world, so an engine made later at the same address can't match it.
+const Engine* g_cachedEngine = nullptr;
+PhysicsWorld* g_cachedWorld = nullptr;
+
+// Below these speeds (m/s, rad/s) for Bullet's deactivation time (2 s) a body falls asleep.
+constexpr float c_sleepLinearSpeed = 0.1f;
+constexpr float c_sleepAngularSpeed = 0.1f;
+
+template <class T>
+void InsertById(std::vector<T*>& list, T* item) {
+  const auto at = std::lower_bound(list.begin(), list.end(), item, [](const T* a, const T* b) {
+    return a->GetInstanceId() < b->GetInstanceId();
+  });
+  if (at == list.end() || *at != item) list.insert(at, item);
+}
+
+template <class T>
+void EraseItem(std::vector<T*>& list, const T* item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+class PairFilter : public btOverlapFilterCallback {
+ public:
+  explicit PairFilter(const PhysicsWorld& world) : m_world(world) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    return m_world.ShouldPair(static_cast<const btCollisionObject*>(a->m_clientObject),
+                              static_cast<const btCollisionObject*>(b->m_clientObject));
+  }
+
+ private:
+  const PhysicsWorld& m_world;
+};
+
+// Combines the two surfaces of every new contact point with the engine's combine modes.
+bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
+                      const btCollisionObjectWrapper* wrap1, int, int index1) {
+  const Collider* a = PhysicsWorld::ColliderOf(wrap0->getCollisionObject(), index0);
+  const Collider* b = PhysicsWorld::ColliderOf(wrap1->getCollisionObject(), index1);
+  const PhysicMaterial* ma = a ? a->Material() : nullptr;
+  const PhysicMaterial* mb = b ? b->Material() : nullptr;
+  const auto friction = [](const PhysicMaterial* m) { return m ? m->DynamicFriction() : PhysicMaterial::c_defaultFriction; };
+  const auto bounce = [](const PhysicMaterial* m) { return m ? m->Bounciness() : 0.0f; };
+  const auto frictionMode = [](const PhysicMaterial* m) { return m ? m->FrictionCombine() : PhysicMaterialCombine::Average; };
+  const auto bounceMode = [](const PhysicMaterial* m) { return m ? m->BounceCombine() : PhysicMaterialCombine::Average; };
+  point.m_combinedFriction = PhysicMaterial::Combine(friction(ma), frictionMode(ma), friction(mb), frictionMode(mb));
+  point.m_combinedRestitution = PhysicMaterial::Combine(bounce(ma), bounceMode(ma), bounce(mb), bounceMode(mb));
+  return true;
+}
+
+void HashBytes(uint64_t& hash, const void* data, size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) {
+    hash ^= bytes[i];
+    hash *= 1099511628211ull;
+  }
+}
+
+void HashVector(uint64_t& hash, const btVector3& v) {
+  const float values[3] = {v.x(), v.y(), v.z()};
+  HashBytes(hash, values, sizeof(values));
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : EngineService(engine) {
+  m_configuration = std::make_unique<btDefaultCollisionConfiguration>();
+  m_dispatcher = std::make_unique<btCollisionDispatcher>(m_configuration.get());
+  m_broadphase = std::make_unique<btDbvtBroadphase>();
+  m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
+                                                      m_configuration.get());
+  // Gravity is ours, applied with the drag before each step.
+  m_world->setGravity(btVector3(0, 0, 0));
+  // Static colliders only change when their transform does; we update those boxes ourselves.
+  m_world->setForceUpdateAllAabbs(false);
+  m_world->getDispatchInfo().m_deterministicOverlappingPairs = true;
+  m_pairFilter = std::make_unique<PairFilter>(*this);
+  m_broadphase->getOverlappingPairCache()->setOverlapFilterCallback(m_pairFilter.get());
+  m_emptyShape = std::make_unique<btEmptyShape>();
+  m_contacts = std::make_unique<ContactTracker>(*this);
+  m_queries = std::make_unique<PhysicsQueries>(*this);
+  std::fill(std::begin(m_layerCollisions), std::end(m_layerCollisions), ~uint32_t{0});
+  gContactAddedCallback = &CombineMaterials;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Normally every collider and body has left already; take out any that did not, so none points here.
+  for (Collider* collider : std::vector<Collider*>(m_colliders)) RemoveCollider(*collider);
+  for (Rigidbody* body : std::vector<Rigidbody*>(m_bodies)) RemoveBody(*body);
+  if (gContactAddedCallback == &CombineMaterials) gContactAddedCallback = nullptr;
+  if (g_cachedWorld == this) {
+    g_cachedWorld = nullptr;
+    g_cachedEngine = nullptr;
+  }
+  m_world.reset();
+  m_solver.reset();
+  m_broadphase.reset();
+  m_dispatcher.reset();
+  m_configuration.reset();
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+  Engine& engine = Engine::Current();
+  if (&engine != g_cachedEngine) {
+    g_cachedWorld = &engine.GetService<PhysicsWorld>();
+    g_cachedEngine = &engine;
+  }
+  return *g_cachedWorld;
+}
+
+// ------------------------------------------------------------------------------------------ settings
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+  m_gravity = gravity;
+  for (Rigidbody* body : m_bodies) body->m_binding->body->activate(true);
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+  if (a < 0 || a >= c_layerCount || b < 0 || b >= c_layerCount) return false;
+  return (m_layerCollisions[a] >> b) & 1u;
+}
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+  if (a < 0 || a >= c_layerCount || b < 0 || b >= c_layerCount) {
+    Log::Error("Layer collision between " + std::to_string(a) + " and " + std::to_string(b) +
+               " refused: layers are 0 to 31");
+    return;
+  }
+  if (LayersCollide(a, b) == collide) return;
+  if (collide) {
+    m_layerCollisions[a] |= 1u << b;
+    m_layerCollisions[b] |= 1u << a;
+  } else {
+    m_layerCollisions[a] &= ~(1u << b);
+    m_layerCollisions[b] &= ~(1u << a);
+  }
+  // Existing pairs were filtered with the old matrix: let every object find its pairs again.
+  for (Collider* collider : m_colliders) RemoveColliderObject(*collider);
+  for (Rigidbody* body : m_bodies) StripBody(*body);
+}
+
+bool PhysicsWorld::LayerMasksCollide(uint32_t a, uint32_t b) const {
+  for (int layer = 0; layer < c_layerCount; ++layer) {
+    if (((a >> layer) & 1u) && (m_layerCollisions[layer] & b)) return true;
+  }
+  return false;
+}
+
+uint64_t PhysicsWorld::StateHash() const {
+  uint64_t hash = 14695981039346656037ull;
+  for (const Rigidbody* body : m_bodies) {
+    const btRigidBody& b = *body->m_binding->body;
+    HashVector(hash, b.getWorldTransform().getOrigin());
+    const btQuaternion q = b.getWorldTransform().getRotation();
+    const float rotation[4] = {q.x(), q.y(), q.z(), q.w()};
+    HashBytes(hash, rotation, sizeof(rotation));
+    HashVector(hash, b.getLinearVelocity());
+    HashVector(hash, b.getAngularVelocity());
+  }
+  return hash;
+}
+
+// ------------------------------------------------------------------------------------------ membership
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+  if (collider.m_binding) return;
+  collider.m_binding = std::make_unique<ColliderBinding>();
+  InsertById(m_colliders, &collider);
+  m_attachmentsDirty = true;
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+  if (!collider.m_binding) return;
+  DetachCollider(collider);
+  collider.m_binding.reset();
+  EraseItem(m_colliders, &collider);
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+  if (body.m_binding) return;
+  auto binding = std::make_unique<BodyBinding>();
+  const Transform& transform = body.GetTransform();
+  binding->motionState = std::make_unique<btDefaultMotionState>(ToBullet(transform.Position(), transform.Rotation()));
+  // A compound without its own tree: bodies have few colliders.
+  binding->compound = std::make_unique<btCompoundShape>(false);
+  const btRigidBody::btRigidBodyConstructionInfo info(body.m_mass, binding->motionState.get(), m_emptyShape.get(),
+                                                      btVector3(1, 1, 1));
+  binding->body = std::make_unique<btRigidBody>(info);
+  btRigidBody& b = *binding->body;
+  b.setUserPointer(&body);
+  b.setUserIndex(c_objectBody);
+  b.setDamping(0, 0);
+  b.setSleepingThresholds(c_sleepLinearSpeed, c_sleepAngularSpeed);
+  b.setLinearVelocity(ToBullet(body.m_velocity));
+  b.setAngularVelocity(ToBullet(body.m_angularVelocity));
+  binding->poseVersion = transform.PoseVersion();
+  body.m_binding = std::move(binding);
+  InsertById(m_bodies, &body);
+  m_attachmentsDirty = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+  if (!body.m_binding) return;
+  BodyBinding& binding = *body.m_binding;
+  body.m_velocity = FromBullet(binding.body->getLinearVelocity());
+  body.m_angularVelocity = FromBullet(binding.body->getAngularVelocity());
+  StripBody(body);
+  for (Collider* collider : m_colliders) {
+    ColliderBinding& c = *collider->m_binding;
+    if (c.body != &body) continue;
+    RemoveColliderObject(*collider);  // its flags change with the body gone
+    c.body = nullptr;
+    c.compoundChild = false;
+    c.childIndex = -1;
+  }
+  body.m_binding.reset();
+  EraseItem(m_bodies, &body);
+  m_attachmentsDirty = true;
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
+  if (!object) return nullptr;
+  switch (object->getUserIndex()) {
+    case c_objectCollider: return static_cast<Collider*>(object->getUserPointer());
+    case c_objectBody: {
+      const auto* body = static_cast<const Rigidbody*>(object->getUserPointer());
+      if (!body->m_binding) return nullptr;
+      const std::vector<Collider*>& children = body->m_binding->children;
+      if (childIndex < 0 || childIndex >= static_cast<int>(children.size())) return nullptr;
+      Collider* child = children[static_cast<size_t>(childIndex)];
+      return child->m_binding && child->m_binding->childIndex == childIndex ? child : nullptr;
+    }
+    default: return nullptr;
+  }
+}
+
+bool PhysicsWorld::ShouldPair(const btCollisionObject* a, const btCollisionObject* b) const {
+  struct Side {
+    const Rigidbody* body = nullptr;
+    bool trigger = false;
+    bool dynamic = false;
+    uint32_t layers = 0;
+  };
+  const auto describe = [](const btCollisionObject* object, Side& side) {
+    if (!object) return false;
+    if (object->getUserIndex() == c_objectCollider) {
+      const auto* collider = static_cast<const Collider*>(object->getUserPointer());
+      if (!collider->m_binding) return false;
+      side.body = collider->m_binding->body;
+      side.trigger = collider->m_isTrigger;
+      side.layers = 1u << collider->m_binding->layer;
+      return true;
+    }
+    if (object->getUserIndex() == c_objectBody) {
+      const auto* body = static_cast<const Rigidbody*>(object->getUserPointer());
+      if (!body->m_binding || body->m_binding->children.empty()) return false;
+      side.body = body;
+      side.dynamic = !body->m_isKinematic;
+      side.layers = body->m_binding->layerMask;
+      return true;
+    }
+    return false;
+  };
+  Side sa;
+  Side sb;
+  if (!describe(a, sa) || !describe(b, sb)) return false;
+  if (!sa.body && !sb.body) return false;
+  if (sa.body == sb.body) return false;
+  if (!sa.trigger && !sb.trigger && !sa.dynamic && !sb.dynamic) return false;
+  return LayerMasksCollide(sa.layers, sb.layers);
+}
+
+// ------------------------------------------------------------------------------------------ sync
+
+void PhysicsWorld::SyncTransforms() {
+  if (m_attachmentsDirty) ResolveAttachments();
+  for (Collider* collider : m_colliders) SyncCollider(*collider);
+  for (Rigidbody* body : m_bodies) SyncBody(*body);
+  m_syncNeeded = false;
+  m_syncedPoseChanges = Transform::PoseChangeCount();
+}
+
+void PhysicsWorld::SyncBeforeQuery() {
+  // Layers are read live by the queries; everything else that matters bumps one of these.
+  if (!m_attachmentsDirty && !m_syncNeeded && Transform::PoseChangeCount() == m_syncedPoseChanges) return;
+  SyncTransforms();
+}
+
+void PhysicsWorld::ResolveAttachments() {
+  m_attachmentsDirty = false;
+  for (Collider* collider : m_colliders) {
+    ColliderBinding& binding = *collider->m_binding;
+    Rigidbody* body = FindBodyFor(*collider);
+    if (body && !collider->CanMoveWithBody()) {
+      if (!binding.warnedStatic) {
+        Log::Warning("Mesh collider on " + collider->Name() + " can't move with a body: it stays static", collider);
+        binding.warnedStatic = true;
+      }
+      body = nullptr;
+    }
+    const bool asChild = body && !collider->m_isTrigger;
+    if (body == binding.body && asChild == binding.compoundChild) {
+      // Same place; a trigger flag that changed on an own object still needs new flags.
+      if (binding.objectInWorld && binding.object->getCollisionFlags() != ColliderObjectFlags(*collider)) {
+        RemoveColliderObject(*collider);
+      }
+      continue;
+    }
+    DetachCollider(*collider);
+    binding.body = body;
+    if (asChild) {
+      StripBody(*body);
+      body->m_binding->children.push_back(collider);
+      binding.compoundChild = true;
+    }
+  }
+}
+
+Rigidbody* PhysicsWorld::FindBodyFor(const Collider& collider) const {
+  for (const SceneObject* object = &collider.GetSceneObject(); object; object = object->ParentObject()) {
+    Rigidbody* body = object->GetComponent<Rigidbody>();
+    if (body && body->m_binding) return body;
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::DetachCollider(Collider& collider) {
+  ColliderBinding& binding = *collider.m_binding;
+  if (binding.compoundChild && binding.body) {
+    StripBody(*binding.body);
+    EraseItem(binding.body->m_binding->children, &collider);
+  }
+  RemoveColliderObject(collider);
+  binding.body = nullptr;
+  binding.compoundChild = false;
+  binding.childIndex = -1;
+}
+
+void PhysicsWorld::SyncCollider(Collider& collider) {
+  ColliderBinding& binding = *collider.m_binding;
+  const Transform& transform = collider.GetTransform();
+  const uint64_t version = transform.PoseVersion();
+  const int layer = collider.GetSceneObject().Layer();
+  const bool ownObjectReady = binding.compoundChild || binding.objectInWorld;
+  if (version == binding.poseVersion && layer == binding.layer && !binding.shapeDirty && ownObjectReady) return;
+
+  const Vector3 scale = transform.LossyScale();
+  const bool reshape = binding.shapeDirty || !binding.shape.shape || !(scale == binding.shapeScale);
+  const bool layerChanged = layer != binding.layer;
+  binding.layer = layer;
+  binding.poseVersion = version;
+
+  if (binding.compoundChild) {
+    Rigidbody& body = *binding.body;
+    if (reshape || layerChanged) StripBody(body);
+    if (reshape) EnsureShape(collider, scale);
+    if (!body.m_binding->rebuild && binding.childIndex >= 0) {
+      body.m_binding->compound->updateChildTransform(binding.childIndex, ChildTransform(collider, body), true);
+    }
+    return;
+  }
+
+  // An object in the world must leave it before its shape is replaced, and to meet the pair filter again.
+  if (reshape || layerChanged) RemoveColliderObject(collider);
+  if (reshape) EnsureShape(collider, scale);
+  if (!binding.object) binding.object = std::make_unique<btCollisionObject>();
+  binding.object->setCollisionShape(binding.shape.shape.get());
+  binding.object->setWorldTransform(ColliderWorldTransform(collider));
+  if (binding.objectInWorld) {
+    m_world->updateSingleAabb(binding.object.get());
+  } else {
+    InsertColliderObject(collider);
+  }
+}
+
+void PhysicsWorld::EnsureShape(Collider& collider, const Vector3& scale) {
+  ColliderBinding& binding = *collider.m_binding;
+  binding.shape = collider.BuildShape(scale);
+  if (!binding.shape.shape) binding.shape.shape = std::make_unique<btEmptyShape>();
+  binding.shapeScale = scale;
+  binding.shapeDirty = false;
+}
+
+void PhysicsWorld::InsertColliderObject(Collider& collider) {
+  ColliderBinding& binding = *collider.m_binding;
+  btCollisionObject& object = *binding.object;
+  object.setCollisionFlags(ColliderObjectFlags(collider));
+  object.setUserPointer(&collider);
+  object.setUserIndex(c_objectCollider);
+  // A static object never needs narrowphase with a sleeping body; a trigger riding a body always does.
+  object.forceActivationState(binding.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  m_world->addCollisionObject(&object);
+  binding.objectInWorld = true;
+}
+
+void PhysicsWorld::RemoveColliderObject(Collider& collider) {
+  ColliderBinding& binding = *collider.m_binding;
+  if (!binding.objectInWorld) return;
+  WakeBodiesTouching(binding.object.get());
+  m_world->removeCollisionObject(binding.object.get());
+  binding.objectInWorld = false;
+  m_syncNeeded = true;
+}
+
+int PhysicsWorld::ColliderObjectFlags(const Collider& collider) const {
+  int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  flags |= collider.m_binding->body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (collider.m_isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  return flags;
+}
+
+btTransform PhysicsWorld::ColliderWorldTransform(const Collider& collider) const {
+  return ToBullet(collider.WorldCenter(), collider.GetTransform().Rotation());
+}
+
+btTransform PhysicsWorld::ChildTransform(const Collider& collider, const Rigidbody& body) const {
+  const Transform& bodyTransform = body.GetTransform();
+  const btTransform bodyPose = ToBullet(bodyTransform.Position(), bodyTransform.Rotation());
+  return bodyPose.inverse() * ColliderWorldTransform(collider);
+}
+
+void PhysicsWorld::SyncBody(Rigidbody& body) {
+  BodyBinding& binding = *body.m_binding;
+  if (binding.rebuild) RebuildBody(body);
+  const Transform& transform = body.GetTransform();
+  const uint64_t version = transform.PoseVersion();
+  if (version == binding.poseVersion) return;
+  // Moved from outside the simulation: a dynamic body is placed there; a kinematic one keeps its last
+  // pose as the start of a sweep, so the next step pushes whatever lies in the way.
+  binding.poseVersion = version;
+  const btTransform pose = ToBullet(transform.Position(), transform.Rotation());
+  binding.motionState->setWorldTransform(pose);
+  binding.body->setWorldTransform(pose);
+  if (!body.m_isKinematic) {
+    binding.body->setInterpolationWorldTransform(pose);
+    binding.body->activate(true);
+  }
+  if (binding.inWorld) m_world->updateSingleAabb(binding.body.get());
+}
+
+void PhysicsWorld::TeleportBody(Rigidbody& body) {
+  BodyBinding& binding = *body.m_binding;
+  const Transform& transform = body.GetTransform();
+  const btTransform pose = ToBullet(transform.Position(), transform.Rotation());
+  binding.motionState->setWorldTransform(pose);
+  binding.body->setWorldTransform(pose);
+  binding.body->setInterpolationWorldTransform(pose);
+  binding.poseVersion = transform.PoseVersion();
+  if (!body.m_isKinematic) binding.body->activate(true);
+  if (binding.inWorld) m_world->updateSingleAabb(binding.body.get());
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody& body) {
+  BodyBinding& binding = *body.m_binding;
+  StripBody(body);
+  std::sort(binding.children.begin(), binding.children.end(), [](const Collider* a, const Collider* b) {
+    return a->GetInstanceId() < b->GetInstanceId();
+  });
+  uint32_t layers = 0;
+  for (size_t i = 0; i < binding.children.size(); ++i) {
+    Collider& child = *binding.children[i];
+    ColliderBinding& c = *child.m_binding;
+    const Transform& childTransform = child.GetTransform();
+    const Vector3 scale = childTransform.LossyScale();
+    if (c.shapeDirty || !c.shape.shape || !(scale == c.shapeScale)) EnsureShape(child, scale);
+    binding.compound->addChildShape(ChildTransform(child, body), c.shape.shape.get());
+    c.childIndex = static_cast<int>(i);
+    c.poseVersion = childTransform.PoseVersion();
+    c.layer = child.GetSceneObject().Layer();
+    layers |= 1u << c.layer;
+  }
+  binding.layerMask = layers;
+
+  btRigidBody& b = *binding.body;
+  b.setCollisionShape(binding.children.empty() ? m_emptyShape.get() : binding.compound.get());
+  int flags = b.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  if (body.m_isKinematic) {
+    b.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    b.setMassProps(0, btVector3(0, 0, 0));
+    b.forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    b.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+    btVector3 inertia(1, 1, 1);
+    if (!binding.children.empty()) binding.compound->calculateLocalInertia(body.m_mass, inertia);
+    b.setMassProps(body.m_mass, inertia);
+    if (b.getActivationState() == DISABLE_DEACTIVATION) b.forceActivationState(ACTIVE_TAG);
+    b.activate(true);
+  }
+  b.updateInertiaTensor();
+  const RigidbodyConstraints constraints = body.m_constraints;
+  const auto factor = [constraints](RigidbodyConstraints flag) { return HasConstraint(constraints, flag) ? 0.0f : 1.0f; };
+  b.setLinearFactor(btVector3(factor(RigidbodyConstraints::FreezePositionX), factor(RigidbodyConstraints::FreezePositionY),
+                              factor(RigidbodyConstraints::FreezePositionZ)));
+  b.setAngularFactor(btVector3(factor(RigidbodyConstraints::FreezeRotationX), factor(RigidbodyConstraints::FreezeRotationY),
+                               factor(RigidbodyConstraints::FreezeRotationZ)));
+
+  const Transform& transform = body.GetTransform();
+  const btTransform pose = ToBullet(transform.Position(), transform.Rotation());
+  binding.motionState->setWorldTransform(pose);
+  b.setWorldTransform(pose);
+  b.setInterpolationWorldTransform(pose);
+  binding.poseVersion = transform.PoseVersion();
+
+  m_world->addRigidBody(&b);
+  binding.inWorld = true;
+  binding.rebuild = false;
+}
+
+void PhysicsWorld::StripBody(Rigidbody& body) {
+  BodyBinding& binding = *body.m_binding;
+  if (binding.inWorld) {
+    WakeBodiesTouching(binding.body.get());
+    m_world->removeRigidBody(binding.body.get());
+    binding.inWorld = false;
+  }
+  while (binding.compound->getNumChildShapes() > 0) {
+    binding.compound->removeChildShapeByIndex(binding.compound->getNumChildShapes() - 1);
+  }
+  for (Collider* child : binding.children) child->m_binding->childIndex = -1;
+  binding.body->setCollisionShape(m_emptyShape.get());
+  binding.rebuild = true;
+  m_syncNeeded = true;
+}
+
+void PhysicsWorld::WakeBodiesTouching(const btCollisionObject* object) {
+  const int manifolds = m_dispatcher->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* manifold = m_dispatcher->getManifoldByIndexInternal(i);
+    if (manifold->getNumContacts() == 0) continue;
+    const btCollisionObject* other = manifold->getBody0() == object   ? manifold->getBody1()
+                                     : manifold->getBody1() == object ? manifold->getBody0()
+                                                                      : nullptr;
+    if (other && other->getUserIndex() == c_objectBody) const_cast<btCollisionObject*>(other)->activate(true);
+  }
+}
+
+// ------------------------------------------------------------------------------------------ step
+
+void PhysicsWorld::ApplyBodyRequests(Rigidbody& body, float dt) {
+  BodyBinding& binding = *body.m_binding;
+  btRigidBody& b = *binding.body;
+  binding.moved = false;
+  binding.wroteBack = false;
+  if (body.m_hasMovePosition || body.m_hasMoveRotation) {
+    btTransform pose = b.getWorldTransform();
+    if (body.m_hasMovePosition) pose.setOrigin(ToBullet(body.m_movePosition));
+    if (body.m_hasMoveRotation) pose.setRotation(ToBullet(body.m_moveRotation.Normalized()));
+    body.m_hasMovePosition = false;
+    body.m_hasMoveRotation = false;
+    binding.moved = true;
+    // Bullet sweeps a kinematic body from its last pose to its motion state's during the step.
+    binding.motionState->setWorldTransform(pose);
+    if (!body.m_isKinematic) {
+      b.setWorldTransform(pose);
+      b.setInterpolationWorldTransform(pose);
+      b.activate(true);
+      if (binding.inWorld) m_world->updateSingleAabb(&b);
+    }
+  }
+
+  const Vector3 linearChange = body.m_pendingVelocityChange;
+  const Vector3 angularChange = body.m_pendingAngularVelocityChange;
+  body.m_pendingVelocityChange = Vector3::Zero();
+  body.m_pendingAngularVelocityChange = Vector3::Zero();
+  binding.velocityBeforeStep = Vector3::Zero();
+  if (body.m_isKinematic) {
+    binding.wasActive = true;
+    return;
+  }
+  if (!(linearChange == Vector3::Zero()) || !(angularChange == Vector3::Zero())) b.activate(true);
+  binding.wasActive = b.isActive();
+  if (!binding.wasActive) return;
+
+  btVector3 velocity = b.getLinearVelocity();
+  if (body.m_useGravity) velocity += ToBullet(m_gravity) * dt;
+  velocity += ToBullet(linearChange);
+  velocity *= b.getLinearFactor();
+  velocity *= std::clamp(1.0f - body.m_drag * dt, 0.0f, 1.0f);
+  btVector3 angular = b.getAngularVelocity() + ToBullet(angularChange);
+  angular *= b.getAngularFactor();
+  angular *= std::clamp(1.0f - body.m_angularDrag * dt, 0.0f, 1.0f);
+  b.setLinearVelocity(velocity);
+  b.setAngularVelocity(angular);
+  binding.velocityBeforeStep = FromBullet(velocity);
+}
+
+void PhysicsWorld::WriteBackBody(Rigidbody& body) {
+  BodyBinding& binding = *body.m_binding;
+  const btRigidBody& b = *binding.body;
+  const bool write = body.m_isKinematic ? binding.moved : (binding.wasActive || binding.moved || b.isActive());
+  if (!write) return;
+  const btTransform& pose = b.getWorldTransform();
+  Transform& transform = body.GetTransform();
+  transform.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+  binding.poseVersion = transform.PoseVersion();
+  binding.wroteBack = true;
+}
+
+void PhysicsWorld::OnPhysicsSimulate(float fixedDelta) {
+  SyncTransforms();
+  for (Rigidbody* body : m_bodies) ApplyBodyRequests(*body, fixedDelta);
+  m_world->stepSimulation(fixedDelta, 0, fixedDelta);
+  for (Rigidbody* body : m_bodies) WriteBackBody(*body);
+  // Colliders riding a body that moved: compound children moved with it; triggers follow now.
+  for (Collider* collider : m_colliders) {
+    ColliderBinding& binding = *collider->m_binding;
+    if (!binding.body || !binding.body->m_binding->wroteBack) continue;
+    const uint64_t version = collider->GetTransform().PoseVersion();
+    if (!binding.compoundChild && binding.objectInWorld && version != binding.poseVersion) {
+      binding.object->setWorldTransform(ColliderWorldTransform(*collider));
+      m_world->updateSingleAabb(binding.object.get());
+    }
+    binding.poseVersion = version;
+  }
+  // Every pose written back was recorded above.
+  m_syncedPoseChanges = Transform::PoseChangeCount();
+}
+
+void PhysicsWorld::OnPhysicsContacts() { m_contacts->Update(*m_dispatcher); }
+
+}  // namespace engine

@@ -1,0 +1,267 @@
+// Contact and trigger callbacks: which pairs report, enter / stay / exit, who hears them, what a report
+// holds, callbacks that destroy, and run-to-run determinism.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PhysicsScene.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+
+using namespace engine;
+using namespace engine::test;
+
+namespace {
+
+class ContactTest : public PhysicsScene {};
+
+enum class Kind { Static, StaticTrigger, Dynamic, Kinematic, KinematicTrigger };
+
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Static: return "Static";
+    case Kind::StaticTrigger: return "StaticTrigger";
+    case Kind::Dynamic: return "Dynamic";
+    case Kind::Kinematic: return "Kinematic";
+    case Kind::KinematicTrigger: return "KinematicTrigger";
+  }
+  return "?";
+}
+
+// A unit box of the given kind, floating (no gravity).
+BoxCollider* MakeOfKind(const std::string& name, Kind kind, const Vector3& position, int layer) {
+  SceneObject* object = SceneObject::Create(name);
+  object->GetTransform().SetPosition(position);
+  object->SetLayer(layer);
+  BoxCollider* box = object->AddComponent<BoxCollider>();
+  box->SetIsTrigger(kind == Kind::StaticTrigger || kind == Kind::KinematicTrigger);
+  if (kind == Kind::Dynamic || kind == Kind::Kinematic || kind == Kind::KinematicTrigger) {
+    Rigidbody* body = object->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetIsKinematic(kind != Kind::Dynamic);
+  }
+  return box;
+}
+
+struct PairCase {
+  Kind a;
+  Kind b;
+  std::string expected;  // "Collision", "Trigger" or "" for nothing
+  bool layersIgnored = false;
+};
+
+class PairTableTest : public ContactTest, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(PairTableTest, ReportsOnlyThePairsThatInteract) {
+  const PairCase c = GetParam();
+  if (c.layersIgnored) Physics::IgnoreLayerCollision(8, 9);
+  ContactRecorder* a = Listen(MakeOfKind("A", c.a, Vector3(0, 0, 0), 8));
+  ContactRecorder* b = Listen(MakeOfKind("B", c.b, Vector3(0.6f, 0, 0), 9));
+  engine.RunFrames(3);
+  const std::string label = std::string(KindName(c.a)) + " with " + KindName(c.b);
+  if (c.expected.empty()) {
+    EXPECT_TRUE(a->events.empty()) << label << ": " << (a->events.empty() ? "" : a->events.front());
+    EXPECT_TRUE(b->events.empty()) << label;
+    return;
+  }
+  EXPECT_EQ(a->Count(c.expected + "Enter:B"), 1) << label;
+  EXPECT_EQ(b->Count(c.expected + "Enter:A"), 1) << label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PairTableTest,
+    ::testing::Values(PairCase{Kind::Dynamic, Kind::Static, "Collision"},
+                      PairCase{Kind::Dynamic, Kind::Dynamic, "Collision"},
+                      PairCase{Kind::Kinematic, Kind::Dynamic, "Collision"},
+                      PairCase{Kind::Kinematic, Kind::Static, ""},
+                      PairCase{Kind::Kinematic, Kind::Kinematic, ""},
+                      PairCase{Kind::StaticTrigger, Kind::Static, ""},
+                      PairCase{Kind::StaticTrigger, Kind::StaticTrigger, ""},
+                      PairCase{Kind::StaticTrigger, Kind::Dynamic, "Trigger"},
+                      PairCase{Kind::StaticTrigger, Kind::Kinematic, "Trigger"},
+                      PairCase{Kind::KinematicTrigger, Kind::Static, "Trigger"},
+                      PairCase{Kind::KinematicTrigger, Kind::StaticTrigger, "Trigger"},
+                      PairCase{Kind::Dynamic, Kind::Static, "", true},
+                      PairCase{Kind::StaticTrigger, Kind::Dynamic, "", true}));
+
+TEST_F(ContactTest, TriggerSeesEnterThenStaysThenExitAsABodyFallsThrough) {
+  BoxCollider* zone = MakeBox("Zone", Vector3(0, 3, 0), Vector3(2, 2, 2));
+  zone->SetIsTrigger(true);
+  ContactRecorder* zoneEar = Listen(zone);
+  Rigidbody* ball = MakeBall("Ball", Vector3(0, 6, 0));
+  ContactRecorder* ballEar = Listen(ball);
+  engine.RunFrames(120);
+
+  ASSERT_GE(zoneEar->events.size(), 3u);
+  EXPECT_EQ(zoneEar->events.front(), "TriggerEnter:Ball");
+  EXPECT_EQ(zoneEar->events.back(), "TriggerExit:Ball");
+  EXPECT_EQ(zoneEar->Count("TriggerEnter:Ball"), 1);
+  EXPECT_EQ(zoneEar->Count("TriggerExit:Ball"), 1);
+  EXPECT_EQ(zoneEar->Count("TriggerStay:Ball"), static_cast<int>(zoneEar->events.size()) - 2);
+  EXPECT_EQ(ballEar->Count("TriggerEnter:Zone"), 1);
+  EXPECT_EQ(ballEar->Count("TriggerExit:Zone"), 1);
+}
+
+TEST_F(ContactTest, RestingContactStaysUntilAsleepAndExitsWhenTheGroundGoes) {
+  BoxCollider* ground = MakeGround();
+  ContactRecorder* groundEar = Listen(ground);
+  Rigidbody* ball = MakeBall("Ball", Vector3(0, 1, 0));
+  ContactRecorder* ballEar = Listen(ball);
+  engine.RunFrames(400);
+  ASSERT_TRUE(ball->IsSleeping());
+  EXPECT_EQ(ballEar->Count("CollisionEnter:Ground"), 1);
+  EXPECT_EQ(ballEar->Count("CollisionExit:Ground"), 0);
+  const int stays = ballEar->Count("CollisionStay:Ground");
+  EXPECT_GT(stays, 10);
+  engine.RunFrames(10);
+  EXPECT_EQ(ballEar->Count("CollisionStay:Ground"), stays);  // asleep: no stay
+
+  ground->SetEnabled(false);
+  engine.RunFrames(1);
+  EXPECT_EQ(ballEar->Count("CollisionExit:Ground"), 1);
+  EXPECT_EQ(groundEar->Count("CollisionExit:Ball"), 1);
+  engine.RunFrames(10);
+  EXPECT_LT(ball->GetTransform().Position().y, 0.4f);  // woken, falling
+}
+
+TEST_F(ContactTest, CallbacksReachTheColliderObjectAndTheBodyObject) {
+  ContactRecorder* groundEar = Listen(MakeGround());
+  SceneObject* root = Make("Body", Vector3(0, 2, 0));
+  root->AddComponent<Rigidbody>();
+  ContactRecorder* bodyEar = root->AddComponent<ContactRecorder>();
+  SceneObject* foot = Make("Foot", Vector3(0, 2, 0));
+  foot->GetTransform().SetParent(&root->GetTransform());
+  foot->AddComponent<BoxCollider>();
+  ContactRecorder* footEar = foot->AddComponent<ContactRecorder>();
+  ContactRecorder* deaf = foot->AddComponent<ContactRecorder>();
+  deaf->SetEnabled(false);
+  ContactRecorder* bystander = Make("Bystander", Vector3(10, 0, 0))->AddComponent<ContactRecorder>();
+  engine.RunFrames(60);
+
+  EXPECT_EQ(bodyEar->Count("CollisionEnter:Ground"), 1);
+  EXPECT_EQ(footEar->Count("CollisionEnter:Ground"), 1);
+  EXPECT_EQ(groundEar->Count("CollisionEnter:Foot"), 1);  // the collider that touched
+  EXPECT_EQ(&groundEar->lastEnter.GetSceneObject(), root);  // and the body it belongs to
+  EXPECT_TRUE(deaf->events.empty());
+  EXPECT_TRUE(bystander->events.empty());
+}
+
+TEST_F(ContactTest, ReportHoldsPointsNormalsAndRelativeVelocityFromEachSide) {
+  BoxCollider* ground = MakeGround();
+  ContactRecorder* groundEar = Listen(ground);
+  Rigidbody* ball = MakeBall("Ball", Vector3(0, 2, 0));
+  ContactRecorder* ballEar = Listen(ball);
+  engine.RunFrames(60);
+  ASSERT_EQ(ballEar->Count("CollisionEnter:Ground"), 1);
+
+  const Collision& fromBall = ballEar->lastEnter;
+  EXPECT_EQ(fromBall.collider, ground);
+  EXPECT_EQ(fromBall.rigidbody, nullptr);
+  ASSERT_GE(fromBall.ContactCount(), 1);
+  EXPECT_TRUE(Vector3::Approximately(fromBall.GetContact(0).normal, Vector3::Up(), 1e-3f));
+  EXPECT_NEAR(fromBall.GetContact(0).point.y, 0.0f, 0.1f);
+  EXPECT_EQ(fromBall.GetContact(0).thisCollider, ball->GetComponent<SphereCollider>());
+  // Falling about 1.5 m: the ground comes up at the ball at about 5 m/s.
+  EXPECT_NEAR(fromBall.relativeVelocity.y, 5.4f, 0.5f);
+
+  const Collision& fromGround = groundEar->lastEnter;
+  EXPECT_EQ(fromGround.rigidbody, ball);
+  ASSERT_GE(fromGround.ContactCount(), 1);
+  EXPECT_TRUE(Vector3::Approximately(fromGround.GetContact(0).normal, Vector3::Down(), 1e-3f));
+  EXPECT_NEAR(fromGround.relativeVelocity.y, -fromBall.relativeVelocity.y, 1e-4f);
+}
+
+TEST_F(ContactTest, TriggerOnABodyIgnoresThatBodyButReportsOthersToBothObjects) {
+  SceneObject* piece = Make("Piece", Vector3::Zero());
+  piece->AddComponent<BoxCollider>();
+  piece->AddComponent<Rigidbody>()->SetUseGravity(false);
+  ContactRecorder* pieceEar = piece->AddComponent<ContactRecorder>();
+  SceneObject* field = Make("Field", Vector3::Zero());
+  field->GetTransform().SetParent(&piece->GetTransform());
+  SphereCollider* sphere = field->AddComponent<SphereCollider>();
+  sphere->SetRadius(2.0f);
+  sphere->SetIsTrigger(true);
+  ContactRecorder* fieldEar = field->AddComponent<ContactRecorder>();
+  MakeBox("Post", Vector3(1.5f, 0, 0), Vector3(0.2f, 0.2f, 0.2f));
+  engine.RunFrames(3);
+
+  EXPECT_EQ(fieldEar->Count("TriggerEnter:Post"), 1);
+  EXPECT_EQ(pieceEar->Count("TriggerEnter:Post"), 1);
+  EXPECT_EQ(fieldEar->Count("TriggerEnter:Piece"), 0);
+  EXPECT_EQ(pieceEar->Count("TriggerEnter:Field"), 0);
+}
+
+// Destroys whatever it touches, at once.
+class Crusher : public Component {
+ protected:
+  void OnCollisionEnter(const Collision& collision) override {
+    Object::DestroyImmediate(&collision.GetSceneObject());
+  }
+};
+
+TEST_F(ContactTest, CallbackDestroyingTheOtherSideStopsItsDelivery) {
+  BoxCollider* ground = MakeGround();
+  ContactRecorder* groundEar = Listen(ground);
+  ground->GetSceneObject().AddComponent<Crusher>();
+  Rigidbody* ball = MakeBall("Ball", Vector3(0, 1, 0));
+  Ref<SceneObject> ballObject(&ball->GetSceneObject());
+  Listen(ball);
+  engine.RunFrames(60);
+  EXPECT_FALSE(ballObject);
+  EXPECT_EQ(groundEar->Count("CollisionEnter:Ball"), 1);
+  EXPECT_EQ(groundEar->Count("CollisionExit:Ball"), 0);  // nothing left to name
+}
+
+// A small pile: boxes dropped onto each other and onto balls, recording every callback and the hash.
+struct RunRecord {
+  std::vector<uint64_t> hashes;
+  std::vector<std::string> events;
+};
+
+class EventLog : public Component {
+ public:
+  std::vector<std::string>* out = nullptr;
+
+ protected:
+  void OnCollisionEnter(const Collision& c) override { out->push_back(Name() + ">" + c.collider->Name()); }
+  void OnCollisionExit(const Collision& c) override { out->push_back(Name() + "<" + c.collider->Name()); }
+};
+
+RunRecord RunPile() {
+  RunRecord record;
+  Engine engine(OneStepPerFrame());
+  BoxCollider* ground = SceneObject::Create("Ground")->AddComponent<BoxCollider>();
+  ground->GetTransform().SetPosition(Vector3(0, -0.5f, 0));
+  ground->SetSize(Vector3(20, 1, 20));
+  for (int i = 0; i < 12; ++i) {
+    SceneObject* object = SceneObject::Create("Body" + std::to_string(i));
+    object->GetTransform().SetPosition(Vector3(0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * static_cast<float>(i),
+                                               0.2f * static_cast<float>(i % 2)));
+    object->GetTransform().SetRotation(Quaternion::Euler(0, 17.0f * static_cast<float>(i), 5.0f));
+    if (i % 2 == 0) {
+      object->AddComponent<BoxCollider>();
+    } else {
+      object->AddComponent<SphereCollider>();
+    }
+    object->AddComponent<Rigidbody>()->SetMass(1.0f + 0.5f * static_cast<float>(i % 4));
+    object->AddComponent<EventLog>()->out = &record.events;
+  }
+  PhysicsWorld& world = PhysicsWorld::Current();
+  for (int frame = 0; frame < 240; ++frame) {
+    engine.Step();
+    record.hashes.push_back(world.StateHash());
+  }
+  return record;
+}
+
+TEST(PhysicsDeterminism, SameInputsGiveTheSameRun) {
+  const RunRecord first = RunPile();
+  const RunRecord second = RunPile();
+  EXPECT_GT(first.events.size(), 12u);
+  EXPECT_EQ(first.events, second.events);
+  EXPECT_EQ(first.hashes, second.hashes);
+  EXPECT_NE(first.hashes.front(), first.hashes.back());
+}
+
+}  // namespace
