@@ -1,5 +1,6 @@
 // The physics classes through the type registry: a cloned template keeps its physics settings and works
-// at once, and out-of-range values read from a file are repaired when the component wakes.
+// at once, out-of-range values read from a file are repaired, and fields overwritten on live components
+// take effect in the simulation.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,13 +84,14 @@ TEST_F(PhysicsTypesTest, AClonedTemplateKeepsItsPhysicsAndWorksAtOnce) {
   EXPECT_EQ(hit.collider->GetSceneObject().Name(), floorCopy->Name());
 }
 
-TEST_F(PhysicsTypesTest, OutOfRangeValuesFromAFileAreRepairedOnWake) {
+TEST_F(PhysicsTypesTest, OutOfRangeValuesFromAFileAreRepaired) {
   SceneObject* original = Make("Unit", Vector3::Zero());
   original->SetActive(false);  // read while asleep, as a scene file is
   original->AddComponent<Rigidbody>();
   original->AddComponent<BoxCollider>();
   original->AddComponent<CapsuleCollider>();
   original->AddComponent<MeshCollider>();
+  LogCapture log;
   std::string error;
   ASSERT_TRUE(JsonReader::Overwrite(std::string(R"({"m_mass": -2, "m_drag": 3, "m_constraints": 129})"),
                                     *original->GetComponent<Rigidbody>(), ResourceReferences(), &error))
@@ -105,7 +107,6 @@ TEST_F(PhysicsTypesTest, OutOfRangeValuesFromAFileAreRepairedOnWake) {
       *original->GetComponent<MeshCollider>(), ResourceReferences(), &error))
       << error;
 
-  LogCapture log;
   original->SetActive(true);
   const Rigidbody* body = original->GetComponent<Rigidbody>();
   EXPECT_GT(body->Mass(), 0.0f);
@@ -115,8 +116,34 @@ TEST_F(PhysicsTypesTest, OutOfRangeValuesFromAFileAreRepairedOnWake) {
   EXPECT_FLOAT_EQ(original->GetComponent<CapsuleCollider>()->Radius(), 0.0f);
   EXPECT_EQ(original->GetComponent<CapsuleCollider>()->Direction(), CapsuleDirection::Y);
   EXPECT_TRUE(original->GetComponent<MeshCollider>()->Triangles().empty());
-  EXPECT_EQ(log.Count(LogType::Warning), 6);
+  EXPECT_EQ(log.Count(LogType::Warning), 6);  // once each, when read; waking finds nothing more to fix
   engine.RunFrames(2);  // and the world takes them without trouble
+}
+
+TEST_F(PhysicsTypesTest, FieldsOverwrittenOnLiveComponentsTakeEffect) {
+  MakeGround();
+  BoxCollider* box = MakeBox("Box", Vector3(0, 5, 0));
+  Rigidbody* body = box->GetSceneObject().AddComponent<Rigidbody>();
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast(Ray(Vector3(2, 20, 0), Vector3::Down()), hit, 16.0f));
+  std::string error;
+  ASSERT_TRUE(JsonReader::Overwrite(std::string(R"({"m_size": {"x": 6, "y": 1, "z": 1}})"), *box,
+                                    ResourceReferences(), &error))
+      << error;
+  ASSERT_TRUE(Physics::Raycast(Ray(Vector3(2, 20, 0), Vector3::Down()), hit, 16.0f));
+  EXPECT_EQ(hit.collider, box);
+
+  ASSERT_TRUE(JsonReader::Overwrite(std::string(R"({"m_isTrigger": true})"), *box, ResourceReferences(), &error));
+  EXPECT_FALSE(Physics::Raycast(Ray(Vector3(2, 20, 0), Vector3::Down()), hit, 16.0f, Physics::c_allLayers,
+                                QueryTriggerInteraction::Ignore));
+
+  ASSERT_TRUE(JsonReader::Overwrite(std::string(R"({"m_isTrigger": false})"), *box, ResourceReferences(), &error));
+  ASSERT_TRUE(JsonReader::Overwrite(std::string(R"({"m_isKinematic": true})"), *body, ResourceReferences(), &error));
+  engine.RunFrames(30);
+  EXPECT_FLOAT_EQ(body->GetTransform().Position().y, 5.0f);  // kinematic: no longer falls
+  ASSERT_TRUE(JsonReader::Overwrite(std::string(R"({"m_isKinematic": false})"), *body, ResourceReferences(), &error));
+  engine.RunFrames(30);
+  EXPECT_LT(body->GetTransform().Position().y, 5.0f);
 }
 
 TEST_F(PhysicsTypesTest, MaterialAssetsReadFromTextAndRepairTheirRanges) {
