@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/SampleScene.h"
+#include "_Game/Scripts/Boot/GameBoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/gui/ImmediateGui.h"
@@ -46,7 +47,10 @@ int AppRunner::Run() {
   settings.screenWidth = width;
   settings.screenHeight = height;
   engine::Engine engine(settings);
-  engine.RunStartupHooks({});
+  if (!cl.sample) {
+    Qel::Boot::RegisterAllTypes();
+    engine.RunStartupHooks(Qel::Boot::StartupHooks());
+  }
 
   // Headless runs draw only when a screenshot is wanted, through SDL's offscreen driver.
   engine::WindowSystem& windows = engine.GetService<engine::WindowSystem>();
@@ -69,7 +73,11 @@ int AppRunner::Run() {
   engine.GetService<engine::UiSystem>();
   engine.GetService<engine::ImmediateGui>();
 
-  SampleScene::Build();
+  if (cl.sample) {
+    SampleScene::Build();
+  } else if (!Qel::Boot::LoadFirstScene()) {
+    return 1;
+  }
 
   const int64_t frameLimit = cl.frames > 0 ? cl.frames : (headless && !wantsScreenshot ? c_defaultHeadlessFrames : 0);
   int exitCode = 0;

@@ -1,6 +1,6 @@
 # Runs qel headless for a few frames with a screenshot and checks that a PNG of the asked size came out.
 file(REMOVE ${OUT})
-execute_process(COMMAND ${QEL} --headless --size 270x480 --screenshot ${OUT} --frame 5 RESULT_VARIABLE rc)
+execute_process(COMMAND ${QEL} --sample --headless --size 270x480 --screenshot ${OUT} --frame 5 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "qel exited with ${rc}")
 endif()

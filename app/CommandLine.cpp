@@ -22,7 +22,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 const char* UsageText() {
   return "usage: qel [--headless] [--autoplay] [--frames N] [--levels N] [--seed S] [--data-dir DIR]\n"
-         "           [--journal] [--screenshot FILE --frame N] [--remote-config FILE] [--size WxH]\n";
+         "           [--journal] [--screenshot FILE --frame N] [--remote-config FILE] [--size WxH] [--sample]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -42,6 +42,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.headless = true;
     } else if (a == "--autoplay") {
       cl.autoplay = true;
+    } else if (a == "--sample") {
+      cl.sample = true;
     } else if (a == "--journal") {
       cl.journal = true;
     } else if (a == "--help" || a == "-h") {

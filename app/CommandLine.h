@@ -19,6 +19,7 @@ struct CommandLine {
   int64_t screenshotFrame = 1;
   std::string remoteConfig;  // empty: none
   int width = 0, height = 0; // 0: default window size
+  bool sample = false;       // the renderer's sample scene instead of the game
   bool help = false;
 };
 

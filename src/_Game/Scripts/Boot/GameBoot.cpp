@@ -1,0 +1,79 @@
+#include "_Game/Scripts/Boot/GameBoot.h"
+
+#include <string>
+
+#include "VelkorTools/Core/DesignPatterns/SingletonAutoInitialize.h"
+#include "VelkorTools/Core/DesignPatterns/SingletonQuillon.h"
+#include "CindralProperty/RegisterTypes.h"
+#include "VelkorTools/LevelManager/RegisterTypes.h"
+#include "VelkorTools/Menus/RegisterTypes.h"
+#include "VelkorTools/OrvoManager/Analyticss/AnalyticsTime.h"
+#include "VelkorTools/OrvoManager/RegisterTypes.h"
+#include "VelkorTools/VibrationManager/RegisterTypes.h"
+#include "Zub/RegisterTypes.h"
+#include "_Game/Scripts/Menus/RegisterTypes.h"
+#include "_Game/Scripts/RegisterTypes.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/reflect/CoreTypes.h"
+#include "engine/tween/TweenTypes.h"
+#include "engine/ui/RegisterUiTypes.h"
+
+namespace Qel::Boot {
+
+void RegisterAllTypes() {
+  // The engine's classes first, then the toolkit's modules in dependency order, then the game's.
+  engine::RegisterCoreTypes();
+  engine::RegisterAnimTypes();
+  engine::RegisterTweenTypes();
+  engine::RegisterCameraTypes();
+  engine::RegisterUiTypes();
+  engine::RegisterPhysicsTypes();
+  engine::RegisterNavTypes();
+  CindralProperty::RegisterTypes();
+  VelkorTools::LevelManager::RegisterTypes();
+  VelkorTools::Menus::RegisterTypes();
+  Zub::RegisterTypes();
+  VelkorTools::VibrationManager::RegisterTypes();
+  VelkorTools::OrvoManager::RegisterTypes();
+  Qel::Menus::RegisterTypes();
+  Qel::RegisterTypes();
+}
+
+engine::StartupHookTable StartupHooks() {
+  using VelkorTools::Core::DesignPatterns::SingletonAutoInitializeBase;
+  using VelkorTools::Core::DesignPatterns::SingletonQuillonBase;
+  return {
+      {"Auto-created singletons",
+       [] {
+         SingletonAutoInitializeBase::OnBeforeSceneLoad({
+             SingletonAutoInitializeBase::Entry::Of<VelkorTools::OrvoManager::Analyticss::AnalyticsTime>(),
+         });
+       }},
+      {"Settings assets", [] { SingletonQuillonBase::OnBeforeSceneLoad({}); }},
+  };
+}
+
+bool LoadFirstScene() {
+  engine::SceneLoader& loader = engine::SceneLoader::Get();
+  if (loader.Builds().Count() == 0) {
+    engine::Log::Error("The build list is empty: there is no first scene to load");
+    return false;
+  }
+  std::string error;
+  engine::Scene* scene = loader.LoadNow(loader.Builds().PathAt(0), 0, error);
+  if (!scene) {
+    engine::Log::Error("The first scene could not be loaded: " + error);
+    return false;
+  }
+  engine::SceneManager::SetActiveScene(scene);
+  return true;
+}
+
+}  // namespace Qel::Boot
