@@ -8,6 +8,8 @@
 #include "_Game/Scripts/Boot/GameBoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/data/FileSystem.h"
+#include "engine/services/SdkServices.h"
 #include "engine/gui/ImmediateGui.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowSystem.h"
@@ -30,6 +32,12 @@ bool AppRunner::HasDisplay() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
+void AppRunner::ConnectServices(engine::Engine& engine) const {
+  engine::SdkServices& services = engine.GetService<engine::SdkServices>();
+  if (m_commandLine.journal) services.WriteJournalTo(engine::FileSystem::DataFolder());
+  if (!m_commandLine.remoteConfig.empty()) services.LoadRemoteConfigFile(m_commandLine.remoteConfig);
+}
+
 int AppRunner::Run() {
   const CommandLine& cl = m_commandLine;
   bool headless = cl.headless;
@@ -46,7 +54,9 @@ int AppRunner::Run() {
   settings.randomSeed = cl.seed;
   settings.screenWidth = width;
   settings.screenHeight = height;
+  if (!cl.dataDir.empty()) engine::FileSystem::SetDataFolder(cl.dataDir);
   engine::Engine engine(settings);
+  ConnectServices(engine);
   if (!cl.sample) {
     Qel::Boot::RegisterAllTypes();
     engine.RunStartupHooks(Qel::Boot::StartupHooks());

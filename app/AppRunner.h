@@ -3,6 +3,10 @@
 // on the virtual clock; with --screenshot, writes frame N as a PNG and stops.
 #include "app/CommandLine.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace qel_app {
 
 class AppRunner {
@@ -15,6 +19,8 @@ class AppRunner {
  private:
   // A display to open a window on exists (not the offscreen or dummy driver).
   static bool HasDisplay();
+  // --journal and --remote-config reach the SDK stand-ins.
+  void ConnectServices(engine::Engine& engine) const;
 
   CommandLine m_commandLine;
 };
