@@ -57,6 +57,9 @@ void UITransition::ScaleHoleTo(float scale, Callback onComplete) {
   m_currentTween = engine::Tweens::Scale(*hole, scale, duration).SetEase(ease).OnComplete(std::move(onComplete));
 }
 
+engine::Transform* UITransition::Hole() const { return unmask.Get(); }
+engine::Image* UITransition::Cover() const { return m_image.Get(); }
+
 void UITransition::SetCover(engine::Image* image) { m_image = image; }
 
 void UITransition::SetHole(engine::Transform* hole) { unmask = hole; }

@@ -38,6 +38,8 @@ class UITransition : public engine::Component {
   void SetCover(engine::Image* image);
   void SetHole(engine::Transform* hole);
   float MaxScale() const { return maxScale; }
+  engine::Transform* Hole() const;
+  engine::Image* Cover() const;
   float Duration() const { return duration; }
 
  private:

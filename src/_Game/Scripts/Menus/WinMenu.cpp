@@ -110,6 +110,8 @@ void WinMenu::ShowNextButtonLater() {
 
 void WinMenu::SetSuccessText(engine::Text* label) { m_successText = label; }
 
+engine::Button* WinMenu::NextButton() const { return m_nextButton.Get(); }
+
 void WinMenu::SetNextButton(engine::Button* button) { m_nextButton = button; }
 
 }  // namespace Qel::Menus

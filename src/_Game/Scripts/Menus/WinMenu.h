@@ -25,6 +25,7 @@ class WinMenu : public VelkorTools::Menus::Menu {
 
   void SetSuccessText(engine::Text* label);
   void SetNextButton(engine::Button* button);
+  engine::Button* NextButton() const;
 
  protected:
   // Next plays the success haptic.
