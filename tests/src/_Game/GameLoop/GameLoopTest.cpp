@@ -53,6 +53,7 @@ class GameLoopTest : public ::testing::Test {
     VelkorTools::OrvoManager::Analytics::ResetForTests();
     VelkorTools::Core::DesignPatterns::EventBus::ResetForTests();
     FixtureLevel::s_nextHidesWinMenu = false;
+    engine::FileSystem::Delete(engine::FileSystem::DataFolder() + "/QelSave.save");  // first launch: no save
 
     Qel::Boot::RegisterAllTypes();
     engine::TypeRegistry::Global().Register<FixtureLevel>();
@@ -102,7 +103,12 @@ class GameLoopTest : public ::testing::Test {
     input->Tap(0, centre);
   }
 
-  std::string Text(float value) { return engine::ShortestText(value); }
+  // A float as the JSON writer writes it: the shortest text, with ".0" on whole numbers.
+  std::string Text(float value) {
+    std::string text = engine::ShortestText(value);
+    if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+    return text;
+  }
 
   engine::Engine engine;
   engine::ScriptedInputSource* input = nullptr;
@@ -136,6 +142,10 @@ TEST_F(GameLoopTest, ThreeLevelsThroughTheNextButton) {
     ASSERT_TRUE(StepUntil([&] { return Menus().TransitionMenu()->IsShownOrAlmost(); }, 30)) << "Next loads";
     ASSERT_TRUE(StepUntil([&] { return !Menus().WinMenu()->IsDisplayed(); }, 60)) << "Next hides the win menu";
   }
+
+  // The fourth level (the loop's first again) comes up and sends its progression start.
+  ASSERT_TRUE(StepUntil([&] { return !Menus().TransitionMenu()->IsDisplayed(); }));
+  EXPECT_EQ(LevelManager::Instance()->ActiveLevelData()->Id(), "F1");
 
   std::string levels;
   for (int i = 0; i < 3; ++i) {
