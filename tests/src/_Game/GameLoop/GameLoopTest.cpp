@@ -34,6 +34,7 @@
 #include "engine/services/SdkServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace GameLoopTests {
 
@@ -194,6 +195,19 @@ TEST_F(GameLoopTest, DebugSkipsBeforeAnyRunChangeNothingAndNextLevelSkips) {
   EXPECT_EQ(game->FormatedRound(), "Round_0002");
   EXPECT_EQ(game->CurrentABTest(), Qel::GameManager::eABTest::SL04);
   ASSERT_TRUE(StepUntil([&] { return LevelManager::Instance()->ActiveLevelData()->Id() == "F2"; }));
+}
+
+TEST_F(GameLoopTest, ASavedLevelNumberOfZeroRequestsIndexZeroAndShowsTheSavedNumber) {
+  engine::FileSystem::CreateFolders(engine::FileSystem::DataFolder());
+  engine::FileSystem::WriteTextAtomic(engine::FileSystem::DataFolder() + "/QelSave.save",
+                                      R"({"m_fakeLevelIndex":0,"m_roundIndex":12345})");
+  VelkorTools::LevelManager::ABTestSequences::m_currentLevelSequenceIndex = 1;  // a remote variant
+  engine.Step();
+  Qel::GameManager* game = Qel::GameManager::Instance();
+  EXPECT_EQ(game->CurrentLevelIndex(), 0);
+  EXPECT_EQ(engine::SceneObject::Find("LevelText")->GetComponent<engine::Text>()->GetText(), "LEVEL 0");
+  EXPECT_EQ(game->FormatedRound(), "Round_12345");
+  EXPECT_EQ(game->CurrentABTest(), Qel::GameManager::eABTest::ENEMY_DINO);
 }
 
 TEST_F(GameLoopTest, FillBoxArithmetic) {
