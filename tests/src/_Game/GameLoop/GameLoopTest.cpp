@@ -205,7 +205,11 @@ TEST_F(GameLoopTest, ASavedLevelNumberOfZeroRequestsIndexZeroAndShowsTheSavedNum
   engine.Step();
   Qel::GameManager* game = Qel::GameManager::Instance();
   EXPECT_EQ(game->CurrentLevelIndex(), 0);
-  EXPECT_EQ(engine::SceneObject::Find("LevelText")->GetComponent<engine::Text>()->GetText(), "LEVEL 0");
+  std::string shown;
+  for (engine::Text* label : Menus().InGameMenu()->GetComponentsInChildren<engine::Text>(true)) {
+    if (label->GetSceneObject().Name() == "LevelText") shown = label->GetText();
+  }
+  EXPECT_EQ(shown, "LEVEL 0");
   EXPECT_EQ(game->FormatedRound(), "Round_12345");
   EXPECT_EQ(game->CurrentABTest(), Qel::GameManager::eABTest::ENEMY_DINO);
 }
