@@ -1,0 +1,23 @@
+#include "Fendrel/RegisterTypes.h"
+
+#include "Fendrel/DragController.h"
+#include "Fendrel/GridDragController.h"
+#include "Fendrel/MergeElement.h"
+#include "Fendrel/MergeElement2D.h"
+#include "Fendrel/MergeElement3D.h"
+#include "Fendrel/MergeElementType.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace Fendrel {
+
+void RegisterTypes() {
+  engine::TypeRegistry& registry = engine::TypeRegistry::Global();
+  registry.Register<MergeElementType>();
+  registry.Register<MergeElement>();
+  registry.Register<MergeElement3D>();
+  registry.Register<MergeElement2D>();
+  registry.Register<DragController>();
+  registry.Register<GridDragController>();
+}
+
+}  // namespace Fendrel
