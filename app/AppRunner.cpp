@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/RunSummary.h"
 #include "app/SampleScene.h"
+#include "app/bot/AutoplayBot.h"
 #include "_Game/Scripts/Boot/GameBoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr int c_defaultWidth = 1080;
 constexpr int c_defaultHeight = 1920;
 constexpr int64_t c_defaultHeadlessFrames = 600;
+constexpr int64_t c_framesPerLevelLimit = 60 * 60 * 10;
 
 }  // namespace
 
@@ -83,13 +86,20 @@ int AppRunner::Run() {
   engine.GetService<engine::UiSystem>();
   engine.GetService<engine::ImmediateGui>();
 
+  RunSummary summary;
   if (cl.sample) {
     SampleScene::Build();
-  } else if (!Qel::Boot::LoadFirstScene()) {
-    return 1;
+  } else {
+    summary.Listen();
+    if (!Qel::Boot::LoadFirstScene()) return 1;
+    if (cl.autoplay) engine.GetService<qel_bot::AutoplayBot>();
   }
 
-  const int64_t frameLimit = cl.frames > 0 ? cl.frames : (headless && !wantsScreenshot ? c_defaultHeadlessFrames : 0);
+  // A headless run stops at its frame or level limit; autoplay gets ten minutes of game time a level.
+  int64_t frameLimit = cl.frames;
+  if (frameLimit == 0 && headless && !wantsScreenshot) {
+    frameLimit = cl.levels > 0 ? static_cast<int64_t>(cl.levels) * c_framesPerLevelLimit : c_defaultHeadlessFrames;
+  }
   int exitCode = 0;
   while (!engine.HasQuit()) {
     engine.Step();
@@ -103,9 +113,16 @@ int AppRunner::Run() {
       break;
     }
     if (frameLimit > 0 && frame >= frameLimit) break;
+    if (cl.levels > 0 && summary.LevelsWon() >= cl.levels) break;
   }
   if (!engine.HasQuit()) engine.NotifyQuit();
-  if (headless) {
+  if (headless && !cl.sample) {
+    std::printf("%s", summary.Text(cl.seed).c_str());
+    if (cl.levels > 0 && summary.LevelsWon() < cl.levels) {
+      std::fprintf(stderr, "qel: only %d of %d levels won before the frame limit\n", summary.LevelsWon(), cl.levels);
+      exitCode = 1;
+    }
+  } else if (headless) {
     std::printf("qel: headless run of %lld frames, %.2f s of game time, %zu objects\n",
                 static_cast<long long>(engine::Time::FrameCount()), engine::Time::GameTimeAsDouble(),
                 engine.ObjectCount());

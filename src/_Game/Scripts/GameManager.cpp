@@ -20,10 +20,6 @@ VelkorTools::Menus::MenuList* GameMenus() {
 }
 }  // namespace
 
-void Level::Describe(engine::TypeBuilder<Level>& type) {
-  type.Name("Qel.Level").Base<VelkorTools::LevelManager::Levels::Scenes::SceneLevel>();
-}
-
 void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
   type.Name("Qel.GameManager");
   type.Enum<eABTest>("eABTest", {{"SL04", 0}, {"ENEMY_DINO", 1}});

@@ -5,7 +5,11 @@
 #include "VelkorTools/Core/DesignPatterns/SingletonAutoInitialize.h"
 #include "VelkorTools/Core/DesignPatterns/SingletonQuillon.h"
 #include "CindralProperty/RegisterTypes.h"
+#include "Fendrel/RegisterTypes.h"
+#include "VelkorTools/CameraManager/RegisterTypes.h"
 #include "VelkorTools/LevelManager/RegisterTypes.h"
+#include "VelkorTools/RenderSettings/RegisterTypes.h"
+#include "VelkorTools/TouchInput/RegisterTypes.h"
 #include "VelkorTools/Menus/RegisterTypes.h"
 #include "VelkorTools/OrvoManager/Analyticss/AnalyticsTime.h"
 #include "VelkorTools/OrvoManager/RegisterTypes.h"
@@ -41,6 +45,10 @@ void RegisterAllTypes() {
   VelkorTools::Menus::RegisterTypes();
   Zub::RegisterTypes();
   VelkorTools::VibrationManager::RegisterTypes();
+  VelkorTools::TouchInput::RegisterTypes();
+  VelkorTools::RenderSettings::RegisterTypes();
+  VelkorTools::CameraManager::RegisterTypes();
+  Fendrel::RegisterTypes();
   VelkorTools::OrvoManager::RegisterTypes();
   Qel::Menus::RegisterTypes();
   Qel::RegisterTypes();

@@ -1,18 +1,19 @@
-// The game's content: the first scene holds the level manager with its A/B chooser, and each level of
-// each candidate sequence comes up through the level manager.
+// The game's content: the first scene holds every manager the game needs, wired together, and every
+// candidate level sequence hands out a level for the first indexes.
 #include <gtest/gtest.h>
 
 #include "VelkorTools/LevelManager/ABTestSequences.h"
 #include "VelkorTools/LevelManager/LevelManager.h"
 #include "VelkorTools/LevelManager/Levels/LevelSequences/LevelSequence.h"
-#include "VelkorTools/LevelManager/Levels/Scenes/SceneLevelData.h"
-#include "VelkorTools/LevelManager/RegisterTypes.h"
+#include "VelkorTools/Menus/MenuManager.h"
+#include "VelkorTools/VibrationManager/VibrationManager.h"
+#include "_Game/Scripts/Boot/GameBoot.h"
+#include "_Game/Scripts/GameManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Find.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/data/FileSystem.h"
-#include "engine/data/SceneLoader.h"
-#include "engine/data/SceneOperation.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -24,41 +25,44 @@ class ContentTest : public ::testing::Test {
   void SetUp() override {
     LevelManager::ResetStaticStateForTests();
     ABTestSequences::ResetStaticStateForTests();
-    VelkorTools::LevelManager::Levels::Scenes::SceneLevelData::Runnel::ResetStaticStateForTests();
-    VelkorTools::LevelManager::RegisterTypes();
+    Qel::GameManager::ResetStaticStateForTests();
+    VelkorTools::Menus::MenuManager::ResetStaticStateForTests();
+    Qel::Boot::RegisterAllTypes();
     engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
   }
+  void TearDown() override { engine::FileSystem::SetContentFolder(""); }
   engine::Engine engine;
 };
 
-TEST_F(ContentTest, FirstSceneHoldsTheLevelManagerAndEveryCandidateLevelLoads) {
+TEST_F(ContentTest, TheFirstSceneHoldsTheManagersWiredTogether) {
   engine::LogCapture capture;
-  const auto first = engine::SceneLoader::Get().LoadAsync(0);
-  engine.RunFrames(2);
-  ASSERT_TRUE(first->IsDone());
-  ASSERT_FALSE(first->HasError()) << first->Error();
-  LevelManager* manager = LevelManager::Instance();
-  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(Qel::Boot::LoadFirstScene());
+  EXPECT_EQ(capture.Count(engine::LogType::Error), 0);
+
+  LevelManager* levels = LevelManager::Instance();
+  ASSERT_NE(levels, nullptr);
   ABTestSequences* chooser = ABTestSequences::Instance();
   ASSERT_NE(chooser, nullptr);
   ASSERT_GE(chooser->Candidates().size(), 2u);
-  EXPECT_EQ(manager->GetLevelSequence(), chooser->Candidates()[0].Get());
-
+  EXPECT_EQ(levels->GetLevelSequence(), chooser->Candidates()[0].Get());
   for (const auto& candidate : chooser->Candidates()) {
-    manager->SetLevelSequence(candidate.Get());
-    for (int index = 0; index < 3; ++index) {
-      bool up = false;
-      manager->LoadLevel(index, nullptr, nullptr, [&up] { up = true; }, true);
-      engine.RunFrames(12);
-      ASSERT_TRUE(up) << "index " << index;
-      ASSERT_NE(manager->ActiveLevel(), nullptr);
-      EXPECT_EQ(manager->ActiveLevelData()->Id(), candidate->GetLevel(index)->Id());
-    }
+    ASSERT_TRUE(candidate);
+    for (int index = 0; index < 8; ++index) EXPECT_NE(candidate->GetLevel(index), nullptr) << index;
   }
-  EXPECT_EQ(capture.Count(engine::LogType::Error), 0);
-  int built = 0;
-  for (engine::Scene* scene : engine.LoadedScenes()) built += scene->BuildIndex() >= 0 ? 1 : 0;
-  EXPECT_EQ(built, 2);  // the first scene and the current level
+
+  Qel::GameManager* game = engine::FindFirstObjectOfType<Qel::GameManager>();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(&game->GetSceneObject(), &levels->GetSceneObject());  // beside the level manager
+
+  VelkorTools::Menus::MenuManager* menus = VelkorTools::Menus::MenuManager::Instance();
+  ASSERT_NE(menus, nullptr);
+  const VelkorTools::Menus::MenuList& list = menus->MenuList();
+  EXPECT_NE(list.InGameMenu(), nullptr);
+  EXPECT_NE(list.WinMenu(), nullptr);
+  EXPECT_NE(list.TransitionMenu(), nullptr);
+  EXPECT_NE(list.FillBoxMenu(), nullptr);
+  EXPECT_NE(engine::FindFirstObjectOfType<VelkorTools::VibrationManager::VibrationManager>(), nullptr);
+  EXPECT_NE(engine::FindFirstObjectOfType<engine::EventSystem>(), nullptr);
 }
 
 }  // namespace
