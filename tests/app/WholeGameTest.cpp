@@ -1,0 +1,118 @@
+// The whole game played headless by the autoplay bot on the real content: two levels won through
+// touches, with the save file, the analytics journal and the level-finished events checked.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "VelkorTools/Core/DesignPatterns/EventBus.h"
+#include "VelkorTools/LevelManager/ABTestSequences.h"
+#include "VelkorTools/LevelManager/LevelManager.h"
+#include "VelkorTools/LevelManager/Levels/Scenes/SceneLevelData.h"
+#include "VelkorTools/Menus/MenuManager.h"
+#include "VelkorTools/OrvoManager/Analytics.h"
+#include "VelkorTools/OrvoManager/Analyticss/AnalyticsTime.h"
+#include "VelkorTools/VibrationManager/VibrationManager.h"
+#include "_Game/Scripts/Boot/GameBoot.h"
+#include "_Game/Scripts/GameManager.h"
+#include "_Game/Scripts/Level.h"
+#include "app/bot/AutoplayBot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/data/FileSystem.h"
+#include "engine/services/SdkServices.h"
+
+namespace {
+
+class WholeGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Qel::GameManager::ResetStaticStateForTests();
+    VelkorTools::LevelManager::LevelManager::ResetStaticStateForTests();
+    VelkorTools::Menus::MenuManager::ResetStaticStateForTests();
+    VelkorTools::LevelManager::ABTestSequences::ResetStaticStateForTests();
+    VelkorTools::LevelManager::Levels::Scenes::SceneLevelData::Runnel::ResetStaticStateForTests();
+    VelkorTools::OrvoManager::Analyticss::AnalyticsTime::ResetStaticStateForTests();
+    VelkorTools::VibrationManager::VibrationManager::ResetStaticStateForTests();
+    VelkorTools::OrvoManager::Analytics::ResetForTests();
+    VelkorTools::Core::DesignPatterns::EventBus::ResetForTests();
+    engine::FileSystem::Delete(engine::FileSystem::DataFolder() + "/QelSave.save");
+    engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
+    engine::Random::InitState(7);
+    Qel::Boot::RegisterAllTypes();
+    engine.RunStartupHooks(Qel::Boot::StartupHooks());
+    ASSERT_TRUE(Qel::Boot::LoadFirstScene());
+    engine.GetService<qel_bot::AutoplayBot>();
+    VelkorTools::Core::DesignPatterns::EventBus::Get<Qel::Level::OnFinish>().AddListener([this](Qel::Level::OnFinishArgs args) {
+      finishes.push_back(args);
+      auto* data = VelkorTools::LevelManager::LevelManager::Instance()->ActiveLevelData();
+      wonIds.push_back(data ? data->Id() : "?");
+    });
+  }
+  void TearDown() override { engine::FileSystem::SetContentFolder(""); }
+
+  engine::Engine engine;
+  std::vector<Qel::Level::OnFinishArgs> finishes;
+  std::vector<std::string> wonIds;
+};
+
+TEST_F(WholeGameTest, TheBotWinsTwoLevelsThroughTouches) {
+  const int64_t frameLimit = 60 * 60 * 12;  // twelve minutes of game time at most
+  for (int64_t frame = 0; frame < frameLimit && finishes.size() < 2; ++frame) engine.Step();
+  ASSERT_EQ(finishes.size(), 2u) << "the bot did not win two levels in time";
+  // Next leads to the level after: let it come up and send its start.
+  engine.RunFrames(600);
+  EXPECT_EQ(finishes.size(), 2u);  // exactly one level-finished event per level
+  for (const auto& finish : finishes) EXPECT_EQ(finish.Status(), Qel::StandardSaveData::ERunStatus::WON);
+
+  const Qel::StandardSaveData* save = Qel::GameManager::Save();
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->FakeLevelIndex(), 3);
+  EXPECT_EQ(save->RoundLevelIndex(), 3);
+  std::string file;
+  ASSERT_TRUE(engine::FileSystem::ReadText(engine::FileSystem::DataFolder() + "/QelSave.save", file));
+  const std::regex saveShape(
+      "\\{\"m_coins\":0,\"m_firstTime\":true,\"m_levels\":\\["
+      "\\{\"m_name\":\"" + wonIds[0] + "\",\"m_nbRuns\":1,\"m_totalDuration\":[0-9.e+-]+,\"m_averageDuration\":[0-9.e+-]+,"
+      "\"m_nbUnplayed\":0,\"m_nbWon\":1,\"m_nbLost\":0,\"m_nbCancel\":0,\"m_nbSkip\":0,"
+      "\"m_runs\":\\[\\{\"status\":1,\"duration\":[0-9.e+-]+\\}\\],\"m_currentRunIndex\":0\\},"
+      "\\{\"m_name\":\"" + wonIds[1] + "\",\"m_nbRuns\":1,.*\"m_currentRunIndex\":0\\}\\],"
+      "\"m_lowerMergeLevels\":1,\"m_fillBoxValue\":0,\"m_realLevelIndex\":1,\"m_fakeLevelIndex\":3,\"m_roundIndex\":3\\}");
+  EXPECT_TRUE(std::regex_match(file, saveShape)) << file;
+
+  std::vector<std::string> progression, timing;
+  int merges = 0, spawns = 0, deaths = 0;
+  const std::regex merge("custom_merge:Round_000[12]\\.\\w+:\\d+\\.\\w+\\.\\d+:-?\\d+");
+  const std::regex spawn("custom_spawn_unit:Round_000[12]\\.\\w+:\\w+\\.\\d+\\.\\w+:-?\\d+");
+  const std::regex death("custom_death_unit:Round_000[123]\\.\\w+:\\w+\\.\\d+\\.\\w+:-?\\d+");
+  for (const auto& e : engine.GetService<engine::SdkServices>().Journal().EntriesOf("analytics")) {
+    if (e.call == "ProgressionEvent") {
+      progression.push_back(e.args["status"].get<std::string>() + " " + e.args["progression01"].get<std::string>());
+      continue;
+    }
+    if (e.call != "DesignEvent") continue;
+    const std::string name = e.args["eventName"].get<std::string>();
+    if (name.rfind("custom_merge:", 0) == 0) {
+      ++merges;
+      EXPECT_TRUE(std::regex_match(name, merge)) << name;
+    } else if (name.rfind("custom_spawn_unit:", 0) == 0) {
+      ++spawns;
+      EXPECT_TRUE(std::regex_match(name, spawn)) << name;
+    } else if (name.rfind("custom_death_unit:", 0) == 0) {
+      ++deaths;
+      EXPECT_TRUE(std::regex_match(name, death)) << name;
+    } else {
+      timing.push_back(name);
+    }
+  }
+  EXPECT_EQ(progression, (std::vector<std::string>{"Start Level_0001", "Complete Level_0001", "Start Level_0002",
+                                                   "Complete Level_0002", "Start Level_0003"}));
+  EXPECT_EQ(timing, (std::vector<std::string>{"Time:Level_0001", "Level_0001:Duration", "Time:Level_0002",
+                                              "Level_0002:Duration"}));
+  EXPECT_GT(merges, 0);
+  EXPECT_GT(spawns, 0);
+  EXPECT_GT(deaths, 0);
+}
+
+}  // namespace
