@@ -8,12 +8,15 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 enum class LightType { Directional, Point };
 
 class Light : public Component {
  public:
   Light();
   ~Light() override;
+  static void Describe(TypeBuilder<Light>& type);
 
   LightType Type() const { return m_type; }
   void SetType(LightType type) { m_type = type; }
@@ -30,6 +33,8 @@ class Light : public Component {
   static const std::vector<Light*>& All();
 
  private:
+  void RepairFields();
+
   LightType m_type = LightType::Directional;
   Color m_color = Color(1.0f, 0.956f, 0.839f, 1.0f);  // the engines' warm default sunlight
   float m_intensity = 1.0f;

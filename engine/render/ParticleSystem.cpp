@@ -7,12 +7,21 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Texture.h"
+#include "engine/render/ValueRepair.h"
 
 namespace engine {
 namespace {
 
 constexpr float c_gravity = 9.81f;
+// Bounds for values read from files: far past any effect, small enough to keep the sums finite.
+constexpr float c_maxSeconds = 1.0e6f;
+constexpr float c_maxDistance = 1.0e6f;
+constexpr float c_maxGravityModifier = 1000.0f;
+constexpr float c_maxRate = 100000.0f;
+constexpr int c_maxParticleCount = 100000;
+constexpr int c_maxBurstCycles = 1000;
 
 uint32_t NextSeed() {
   static uint32_t seed = 0x9e3779b9u;
@@ -257,6 +266,105 @@ Bounds ParticleSystem::WorldBounds() const {
     bounds.Encapsulate(Bounds(centre, Vector3(half, half, half) * 2.0f));
   }
   return bounds;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void ParticleRange::Describe(TypeBuilder<ParticleRange>& type) {
+  type.Name("engine.ParticleRange");
+  type.Field("min", &ParticleRange::min);
+  type.Field("max", &ParticleRange::max);
+}
+
+void ParticleMainModule::Describe(TypeBuilder<ParticleMainModule>& type) {
+  type.Name("engine.ParticleMainModule");
+  type.Field("duration", &ParticleMainModule::duration);
+  type.Field("looping", &ParticleMainModule::looping);
+  type.Field("playOnAwake", &ParticleMainModule::playOnAwake);
+  type.Field("startDelay", &ParticleMainModule::startDelay);
+  type.Field("startLifetime", &ParticleMainModule::startLifetime);
+  type.Field("startSpeed", &ParticleMainModule::startSpeed);
+  type.Field("startSize", &ParticleMainModule::startSize);
+  type.Field("startColor", &ParticleMainModule::startColor);
+  type.Field("startColorMax", &ParticleMainModule::startColorMax);
+  type.Field("gravityModifier", &ParticleMainModule::gravityModifier);
+  type.Field("maxParticles", &ParticleMainModule::maxParticles);
+  type.Field("simulationSpace", &ParticleMainModule::simulationSpace);
+  type.Field("useUnscaledTime", &ParticleMainModule::useUnscaledTime);
+}
+
+void ParticleBurst::Describe(TypeBuilder<ParticleBurst>& type) {
+  type.Name("engine.ParticleBurst");
+  type.Field("time", &ParticleBurst::time);
+  type.Field("count", &ParticleBurst::count);
+  type.Field("cycles", &ParticleBurst::cycles);
+  type.Field("interval", &ParticleBurst::interval);
+}
+
+void ParticleEmissionModule::Describe(TypeBuilder<ParticleEmissionModule>& type) {
+  type.Name("engine.ParticleEmissionModule");
+  type.Field("enabled", &ParticleEmissionModule::enabled);
+  type.Field("rateOverTime", &ParticleEmissionModule::rateOverTime);
+  type.Field("bursts", &ParticleEmissionModule::bursts);
+}
+
+void ParticleShapeModule::Describe(TypeBuilder<ParticleShapeModule>& type) {
+  type.Name("engine.ParticleShapeModule");
+  type.Field("enabled", &ParticleShapeModule::enabled);
+  type.Field("shape", &ParticleShapeModule::shape);
+  type.Field("radius", &ParticleShapeModule::radius);
+  type.Field("angle", &ParticleShapeModule::angle);
+  type.Field("boxSize", &ParticleShapeModule::boxSize);
+}
+
+void ParticleLifetimeModule::Describe(TypeBuilder<ParticleLifetimeModule>& type) {
+  type.Name("engine.ParticleLifetimeModule");
+  type.Field("colorEnabled", &ParticleLifetimeModule::colorEnabled);
+  type.Field("endColor", &ParticleLifetimeModule::endColor);
+  type.Field("sizeEnabled", &ParticleLifetimeModule::sizeEnabled);
+  type.Field("endSize", &ParticleLifetimeModule::endSize);
+}
+
+void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
+  type.Name("engine.ParticleSystem").Base<Renderer>().AfterRead(&ParticleSystem::RepairFields);
+  type.Field("m_main", &ParticleSystem::m_main).Private().Serialized();
+  type.Field("m_emission", &ParticleSystem::m_emission).Private().Serialized();
+  type.Field("m_shape", &ParticleSystem::m_shape).Private().Serialized();
+  type.Field("m_overLifetime", &ParticleSystem::m_lifetime).Private().Serialized();
+}
+
+void ParticleSystem::RepairRange(ParticleRange& range, float low, float high, float fallback, const std::string& what) {
+  ValueRepair::Range(range.min, low, high, fallback, *this, what + " min");
+  ValueRepair::Range(range.max, low, high, fallback, *this, what + " max");
+}
+
+void ParticleSystem::RepairFields() {
+  ValueRepair::Range(m_main.duration, 0.01f, c_maxSeconds, 5.0f, *this, "duration");
+  ValueRepair::Range(m_main.startDelay, 0.0f, c_maxSeconds, 0.0f, *this, "start delay");
+  RepairRange(m_main.startLifetime, 0.0f, c_maxSeconds, 5.0f, "start lifetime");
+  RepairRange(m_main.startSpeed, -c_maxDistance, c_maxDistance, 5.0f, "start speed");
+  RepairRange(m_main.startSize, 0.0f, c_maxDistance, 1.0f, "start size");
+  ValueRepair::Range(m_main.gravityModifier, -c_maxGravityModifier, c_maxGravityModifier, 0.0f, *this,
+                     "gravity modifier");
+  ValueRepair::Range(m_main.maxParticles, 0, c_maxParticleCount, *this, "max particles");
+  ValueRepair::Enum(m_main.simulationSpace, ParticleSimulationSpace::World, ParticleSimulationSpace::Local, *this,
+                    "simulation space");
+  ValueRepair::Range(m_emission.rateOverTime, 0.0f, c_maxRate, 10.0f, *this, "rate over time");
+  for (ParticleBurst& burst : m_emission.bursts) {
+    ValueRepair::Range(burst.time, 0.0f, c_maxSeconds, 0.0f, *this, "burst time");
+    ValueRepair::Range(burst.count, 0, c_maxParticleCount, *this, "burst count");
+    ValueRepair::Range(burst.cycles, 1, c_maxBurstCycles, *this, "burst cycles");
+    ValueRepair::Range(burst.interval, 0.0f, c_maxSeconds, 0.01f, *this, "burst interval");
+  }
+  ValueRepair::Enum(m_shape.shape, ParticleShapeType::Point, ParticleShapeType::Cone, *this, "shape");
+  ValueRepair::Range(m_shape.radius, 0.0f, c_maxDistance, 1.0f, *this, "shape radius");
+  ValueRepair::Range(m_shape.angle, 0.0f, 90.0f, 25.0f, *this, "cone angle");
+  ValueRepair::Range(m_shape.boxSize.x, 0.0f, c_maxDistance, 1.0f, *this, "box width");
+  ValueRepair::Range(m_shape.boxSize.y, 0.0f, c_maxDistance, 1.0f, *this, "box height");
+  ValueRepair::Range(m_shape.boxSize.z, 0.0f, c_maxDistance, 1.0f, *this, "box depth");
+  ValueRepair::Range(m_lifetime.endSize, 0.0f, c_maxDistance, 0.0f, *this, "end size");
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -14,6 +15,8 @@
 
 namespace engine {
 
+template <class T> class TypeBuilder;
+
 // A value picked uniformly between min and max for each particle (equal ends give a constant).
 struct ParticleRange {
   float min = 1.0f;
@@ -21,6 +24,7 @@ struct ParticleRange {
   ParticleRange() = default;
   ParticleRange(float value) : min(value), max(value) {}
   ParticleRange(float low, float high) : min(low), max(high) {}
+  static void Describe(TypeBuilder<ParticleRange>& type);
 };
 
 enum class ParticleSimulationSpace { Local, World };
@@ -40,6 +44,7 @@ struct ParticleMainModule {
   int maxParticles = 1000;
   ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
   bool useUnscaledTime = false;
+  static void Describe(TypeBuilder<ParticleMainModule>& type);
 };
 
 struct ParticleBurst {
@@ -47,12 +52,14 @@ struct ParticleBurst {
   int count = 30;
   int cycles = 1;        // how many times it repeats
   float interval = 0.01f;
+  static void Describe(TypeBuilder<ParticleBurst>& type);
 };
 
 struct ParticleEmissionModule {
   bool enabled = true;
   float rateOverTime = 10.0f;  // particles per second
   std::vector<ParticleBurst> bursts;
+  static void Describe(TypeBuilder<ParticleEmissionModule>& type);
 };
 
 struct ParticleShapeModule {
@@ -61,6 +68,7 @@ struct ParticleShapeModule {
   float radius = 1.0f;           // sphere, hemisphere and cone base
   float angle = 25.0f;           // cone half angle, degrees
   Vector3 boxSize{1, 1, 1};
+  static void Describe(TypeBuilder<ParticleShapeModule>& type);
 };
 
 // Multipliers applied from the start of a particle's life (1) to its end (the value given).
@@ -69,6 +77,7 @@ struct ParticleLifetimeModule {
   Color endColor = Color(1, 1, 1, 0);  // fades out by default once enabled
   bool sizeEnabled = false;
   float endSize = 0.0f;
+  static void Describe(TypeBuilder<ParticleLifetimeModule>& type);
 };
 
 struct Particle {
@@ -83,6 +92,7 @@ struct Particle {
 class ParticleSystem : public Renderer {
  public:
   ParticleSystem();
+  static void Describe(TypeBuilder<ParticleSystem>& type);
 
   ParticleMainModule& Main() { return m_main; }
   const ParticleMainModule& Main() const { return m_main; }
@@ -127,8 +137,11 @@ class ParticleSystem : public Renderer {
  protected:
   void OnEnable() override;
   void Update() override;
+  std::shared_ptr<Material> FallbackMaterial() const override { return DefaultMaterial(); }
 
  private:
+  void RepairFields();
+  void RepairRange(ParticleRange& range, float low, float high, float fallback, const std::string& what);
   void EmitOne();
   void RunBursts(float from, float to);
   float Pick(const ParticleRange& range);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,42 @@ Renderer::~Renderer() {
 }
 
 const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+
+void Renderer::Describe(TypeBuilder<Renderer>& type) {
+  type.Name("engine.Renderer").Abstract().AfterRead(&Renderer::FieldsRead);
+  type.Field("m_material", &Renderer::m_materialAsset).Private().Serialized();
+  type.Field("m_color", &Renderer::m_mainColor).Private().Serialized();
+  type.Field("m_sortingOrder", &Renderer::m_sortingOrder).Private().Serialized();
+}
+
+void Renderer::SetMaterialAsset(MaterialAsset* asset) {
+  m_materialAsset = asset;
+  ApplyAuthoredMaterial();
+}
+
+void Renderer::SetMainColor(const Color& color) {
+  m_mainColor = color;
+  ApplyAuthoredMaterial();
+}
+
+void Renderer::FieldsRead() {
+  // Nothing authored: keep what code assigned (a file that only moves the sorting order, say).
+  if (!m_materialAsset && m_mainColor == Color::White()) return;
+  ApplyAuthoredMaterial();
+}
+
+void Renderer::ApplyAuthoredMaterial() {
+  MaterialAsset* asset = m_materialAsset.Get();
+  std::shared_ptr<Material> base = asset ? asset->GetMaterial() : FallbackMaterial();
+  if (m_mainColor == Color::White()) {
+    SetSharedMaterial(std::move(base));
+    return;
+  }
+  // A tinted copy of its own, so the asset's other renderers keep their colour.
+  std::shared_ptr<Material> tinted = Material::CopyOf(*base);
+  tinted->SetColor(base->GetColor() * m_mainColor);
+  SetMaterial(std::move(tinted));
+}
 
 const std::shared_ptr<Material>& Renderer::SharedMaterial() const {
   return m_material ? m_material : Material::Default();

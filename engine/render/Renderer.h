@@ -2,21 +2,31 @@
 // Base of the components that draw something in the world (mesh renderers, particle systems). It holds
 // the material: the shared one as assigned, or this renderer's own copy once GetMaterial is called, so a
 // tint changes this renderer alone. Live renderers are listed for the render system in creation order.
+//
+// Scene files and clones carry the authored material instead: a material asset and a main colour that is
+// multiplied into it (into the default material when there is no asset), so a coloured primitive is one
+// field. Materials assigned in code are not carried.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialAsset.h"
 
 namespace engine {
+
+template <class T> class TypeBuilder;
 
 enum class RendererKind { Mesh, Particles };
 
 class Renderer : public Component {
  public:
   ~Renderer() override;
+  static void Describe(TypeBuilder<Renderer>& type);
 
   RendererKind Kind() const { return m_kind; }
 
@@ -30,6 +40,12 @@ class Renderer : public Component {
   void SetMaterial(std::shared_ptr<Material> material);
   bool HasOwnMaterial() const { return m_ownsMaterial; }
 
+  // The authored material (each setter rebuilds the material from both): white leaves the asset's colour.
+  MaterialAsset* GetMaterialAsset() const { return m_materialAsset.Get(); }
+  void SetMaterialAsset(MaterialAsset* asset);
+  const Color& MainColor() const { return m_mainColor; }
+  void SetMainColor(const Color& color);
+
   // Within one camera, transparent renderers draw in ascending order, then far to near.
   int SortingOrder() const { return m_sortingOrder; }
   void SetSortingOrder(int order) { m_sortingOrder = order; }
@@ -42,12 +58,19 @@ class Renderer : public Component {
 
  protected:
   explicit Renderer(RendererKind kind);
+  // What the main colour tints when no material asset is named.
+  virtual std::shared_ptr<Material> FallbackMaterial() const { return Material::Default(); }
 
  private:
+  void FieldsRead();
+  void ApplyAuthoredMaterial();
+
   RendererKind m_kind;
   std::shared_ptr<Material> m_material;
   bool m_ownsMaterial = false;
   int m_sortingOrder = 0;
+  Ref<MaterialAsset> m_materialAsset;
+  Color m_mainColor = Color::White();
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/CoreTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
 
@@ -39,6 +40,7 @@ void RegisterAllTypes() {
   engine::RegisterCameraTypes();
   engine::RegisterUiTypes();
   engine::RegisterPhysicsTypes();
+  engine::RegisterRenderTypes();
   engine::RegisterNavTypes();
   CindralProperty::RegisterTypes();
   VelkorTools::LevelManager::RegisterTypes();
