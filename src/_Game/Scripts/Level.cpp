@@ -214,22 +214,23 @@ void Level::Init() {
   m_firstDrop = true;
   m_spawnCharge = m_spawnStartCharge;
   engine::Ref<Level> self(this);
-  engine::Tweens::DelayedCall(
-      m_introCamDuration,
-      [self] {
-        if (!self) return;
-        ManagedCamera* mainCam = self->m_mainCam.Get();
-        if (!mainCam) {
-          engine::Log::Error("Level " + self->Name() + " has no play camera: play starts at once", self.Get());
-          self->StartGameplay();
-          return;
-        }
-        mainCam->Transition([self] {
-          if (self) self->StartGameplay();
-        });
-      },
-      this);
+  engine::Tweens::DelayedCall(m_introCamDuration, [self] { if (self) self->BlendToPlayCamera(); }, this);
   ShowInGameMenu();
+}
+
+void Level::BlendToPlayCamera() {
+  ManagedCamera* mainCam = m_mainCam.Get();
+  const VelkorTools::CameraManager::CameraManager* cameras = VelkorTools::CameraManager::CameraManager::Instance();
+  // A switch that can't happen never calls back: play then starts at once rather than never.
+  if (!mainCam || !cameras || cameras->CurrentManagedCamera() == mainCam) {
+    if (!mainCam || !cameras) engine::Log::Error("Level " + Name() + ": no play camera to blend to; play starts now", this);
+    StartGameplay();
+    return;
+  }
+  engine::Ref<Level> self(this);
+  mainCam->Transition([self] {
+    if (self) self->StartGameplay();
+  });
 }
 
 void Level::ApplyRenderSettings() {
@@ -256,6 +257,8 @@ void Level::InitBoard() {
     engine::Log::Error("Level " + Name() + " has no board: nothing spawns", this);
     return;
   }
+  // The rendering camera lives in the first scene, which a level scene's file can't refer to.
+  if (!board->GetCamera()) board->SetCamera(engine::Camera::Main());
   board->Init();
   for (size_t i = 0; i < m_startElements.size(); ++i) {
     if (!SpawnElement(false)) break;

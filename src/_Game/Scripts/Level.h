@@ -144,6 +144,8 @@ class Level : public VelkorTools::LevelManager::Levels::Scenes::SceneLevel {
   void InitBoard();
   void InitCameras();
   void ShowInGameMenu();
+  // After the intro delay: the blend to the play camera, whose end starts play.
+  void BlendToPlayCamera();
   void StartGameplay();
   void AddOnGrid();
   Fendrel::MergeElement3D* SpawnElement(bool visible);

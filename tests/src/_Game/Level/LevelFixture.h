@@ -1,6 +1,7 @@
 #pragma once
-// The level test scene (fixtures/Level/LevelScene.json), in one scene: the touch handler, the rendering
-// camera with its brain and the camera manager, a walkable ground from z = -10 to 40, and the level: a
+// The level test scenes: a first scene (fixtures/Level/FirstScene.json) with the touch handler and the
+// rendering camera with its brain and the camera manager; the level scene (LevelScene.json) with a
+// walkable ground from z = -10 to 40 and the level: a
 // 3 × 4 board of 1 m cells at the origin (exit line 0.5 m past the far edge at z = 1.5) with three starting
 // pieces, the three managed cameras (the play camera looks straight down from 10 m above the board once it
 // follows chunk 1), and the chunks: Chunk0 (empty, at z 0), Chunk1 (two enemies of levels 1 and 2, z 10),
@@ -16,9 +17,11 @@
 #include "Fendrel/RegisterTypes.h"
 #include "VelkorTools/CameraManager/CameraManager.h"
 #include "VelkorTools/CameraManager/RegisterTypes.h"
+#include "VelkorTools/LevelManager/ABTestSequences.h"
 #include "VelkorTools/LevelManager/LevelManager.h"
 #include "VelkorTools/LevelManager/RegisterTypes.h"
 #include "VelkorTools/Core/DesignPatterns/EventBus.h"
+#include "VelkorTools/Menus/MenuManager.h"
 #include "VelkorTools/OrvoManager/Analytics.h"
 #include "VelkorTools/TouchInput/RegisterTypes.h"
 #include "VelkorTools/TouchInput/TouchInputHandler.h"
@@ -41,6 +44,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/data/FileSystem.h"
@@ -94,8 +98,10 @@ inline void ResetLevelTestState() {
   VelkorTools::VibrationManager::VibrationManager::ResetStaticStateForTests();
   VelkorTools::CameraManager::CameraManager::ResetStaticStateForTests();
   HandTutoController::ResetStaticStateForTests();
+  VelkorTools::Menus::MenuManager::ResetStaticStateForTests();
   Qel::GameManager::ResetStaticStateForTests();
   VelkorTools::LevelManager::LevelManager::ResetStaticStateForTests();
+  VelkorTools::LevelManager::ABTestSequences::ResetStaticStateForTests();
   VelkorTools::Core::DesignPatterns::EventBus::ResetForTests();
   VelkorTools::OrvoManager::Analytics::ResetForTests();
   Level::ResetStaticStateForTests();
@@ -110,7 +116,15 @@ class LevelFixture : public ::testing::Test {
     engine::Screen::SetSize(1080, 1920);
     script = &engine.GetService<engine::InputSystem>().UseScriptedSource();
     std::string error;
-    ASSERT_NE(engine::SceneLoader::Get().LoadNow("Level/LevelScene", -1, error), nullptr) << error;
+    ASSERT_NE(engine::SceneLoader::Get().LoadNow("Level/FirstScene", -1, error), nullptr) << error;
+    LoadLevelScene();
+  }
+
+  // The level's own scene, beside the first one (as the level manager loads it).
+  void LoadLevelScene() {
+    std::string error;
+    levelScene = engine::SceneLoader::Get().LoadNow("Level/LevelScene", -1, error);
+    ASSERT_NE(levelScene, nullptr) << error;
     level = engine::FindFirstObjectOfType<Level>();
     ASSERT_NE(level, nullptr);
     board = level->GridDragController();
@@ -129,13 +143,15 @@ class LevelFixture : public ::testing::Test {
     return object->AddComponent<Qel::GameManager>();
   }
 
-  // Runs the first frame (the game manager opens its save), sets the lowest unit level, then sets the
-  // level up.
+  // Runs the first frame (the game manager opens its save), sets the lowest unit level and opens the
+  // level's run record as a level load does, then sets the level up.
   void InitWithGameManager(int lowestUnitLevel) {
     engine.Step();
     ASSERT_FALSE(level->IsInitialized());
     ASSERT_NE(Qel::GameManager::Save(), nullptr);
+    Qel::GameManager::Save()->CreateDefault();  // earlier tests of the process may have saved
     Qel::GameManager::Save()->UpdateLowerMergeLevel(lowestUnitLevel);
+    Qel::GameManager::Save()->NewLevel("L01");
     level->Init();
   }
 
@@ -188,6 +204,15 @@ class LevelFixture : public ::testing::Test {
     Drag(ScreenOf(from), ScreenOf(engine::Vector3(from.x, 0, z)));
   }
 
+  // Player units alive in the scenes, on the board or in battle.
+  static int PlayerUnits() {
+    int count = 0;
+    for (const Character* character : engine::FindObjectsOfType<Character>()) {
+      count += !character->IsEnemy() && !character->IsPendingDestroy() ? 1 : 0;
+    }
+    return count;
+  }
+
   // Kills a character outright, as a hit of unlimited damage would.
   static void Kill(Character* character, Character* by) {
     while (character->GetLife() && character->GetLife()->CurrentLife() > 0) character->GetDamageBy(by);
@@ -218,6 +243,7 @@ class LevelFixture : public ::testing::Test {
   engine::LogCapture logs;  // quiet, and readable by the tests
   engine::Engine engine;
   engine::ScriptedInputSource* script = nullptr;
+  engine::Scene* levelScene = nullptr;
   Level* level = nullptr;
   GridDragController* board = nullptr;
 };

@@ -4,6 +4,9 @@
 #include "LevelFixture.h"
 #include "VelkorTools/CameraManager/ManagedCamera.h"
 #include "_Game/Scripts/Characters/EnemyWarrior.h"
+#include "_Game/Scripts/Characters/Life.h"
+#include "_Game/Scripts/Characters/Warrior.h"
+#include "_Game/Scripts/Warriors/MergeElementTypeWarrior.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Time.h"
 
@@ -41,6 +44,8 @@ TEST_F(LevelSetUpTest, ALevelAloneSetsItselfUpAndStartsPlayAfterTheBlend) {
   EXPECT_TRUE(level->MergeElementsContainer()->GetSceneObject().ActiveSelf());
   EXPECT_NEAR(level->StartTime(), 1.5f, 0.05f);
   EXPECT_TRUE(level->IsInvoking("AddOnGrid"));
+  EXPECT_EQ(logs.Count(engine::LogType::Error), 0);
+  EXPECT_EQ(logs.Count(engine::LogType::Warning), 0);
 }
 
 TEST_F(LevelSetUpTest, EnemiesTakeTheLowestUnitLevelAndTheSizeOfTheirLevel) {
@@ -56,6 +61,30 @@ TEST_F(LevelSetUpTest, EnemiesTakeTheLowestUnitLevelAndTheSizeOfTheirLevel) {
   EXPECT_EQ(LogLines("newLvl = 2"), 1);
   EXPECT_EQ(chunk1->Enemies()[0]->GetLife()->MaxLife(), 4);
   EXPECT_EQ(chunk1->Enemies()[1]->GetLife()->MaxLife(), 8);
+}
+
+TEST_F(LevelSetUpTest, AFriendlyCharacterInAChunkIsReportedAndLeftOutSoTheChunkCanComplete) {
+  engine::SceneObject* stray = engine::SceneObject::Create("Stray_1");
+  stray->AddComponent<Qel::Life>();
+  stray->AddComponent<Qel::Warrior>();
+  stray->GetTransform().SetParent(&ChunkNamed2("Chunk1")->GetTransform());
+  engine.Step();
+  EXPECT_TRUE(logs.Contains(engine::LogType::Error,
+                            "Stray_1 have invalide character type \n Chunk consider only character from the type "
+                            "Qel.EnemyWarrior as valide enemy"));
+  Chunk* chunk1 = ChunkNamed("Chunk1");
+  ASSERT_EQ(chunk1->NbEnemies(), 2);
+  Character* killer = ChunkNamed("Castle")->EnemiesAsArray().front();
+  for (Character* enemy : chunk1->EnemiesAsArray()) Kill(enemy, killer);
+  EXPECT_EQ(level->CurrentChunkId(), 2) << "the chunk completed without the stray";
+}
+
+TEST_F(LevelSetUpTest, APieceWithoutAWarriorIsNotResized) {
+  level->PlayerType()->SetWarriorStavel(nullptr);
+  engine.Step();
+  EXPECT_EQ(Pieces().size(), 3u);
+  EXPECT_TRUE(logs.Contains(engine::LogType::Error, "has no warrior template"));
+  EXPECT_TRUE(logs.Contains(engine::LogType::Error, "carries no character to resize"));
 }
 
 }  // namespace

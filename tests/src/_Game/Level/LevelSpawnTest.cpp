@@ -22,6 +22,8 @@ struct RefillCase {
   int expected;
 };
 
+void PrintTo(const RefillCase& c, std::ostream* out) { *out << c.name; }
+
 class SpawnChargeRefillTest : public ::testing::TestWithParam<RefillCase> {
  protected:
   void SetUp() override { ResetLevelTestState(); }
@@ -263,6 +265,7 @@ TEST_F(LevelTutorialTest, NoTutorialPastTheTutorialLevels) {
   AddGameManager();
   engine.Step();
   // Level number 2 with tutorials up to level 1.
+  Qel::GameManager::Save()->CreateDefault();  // earlier tests of the process may have saved
   Qel::GameManager::Save()->NewLevel("L01");
   Qel::GameManager::Save()->UpdateCurrentLevel(Qel::StandardSaveData::ERunStatus::WON, 1.0f);
   ASSERT_EQ(Qel::GameManager::Instance()->FakeLevelIndex(), 2);
@@ -271,6 +274,20 @@ TEST_F(LevelTutorialTest, NoTutorialPastTheTutorialLevels) {
   EXPECT_FALSE(hand->IsRunning());
   const std::vector<MergeElement3D*> pieces = Pieces();
   Drag(ScreenOf(pieces[0]->GetTransform().Position()), ScreenOf(pieces[1]->GetTransform().Position()));
+  EXPECT_FALSE(hand->IsRunning());
+}
+
+TEST_F(LevelTutorialTest, ARunningHandStopsAtTheWin) {
+  HandTutoController* hand = AddHand();
+  StartPlay();
+  ASSERT_TRUE(hand->IsRunning());
+  Character* killer = ChunkNamed("Castle")->EnemiesAsArray().front();
+  for (const char* name : {"Chunk1", "Chunk2"}) {
+    for (Character* enemy : ChunkNamed(name)->EnemiesAsArray()) Kill(enemy, killer);
+  }
+  ASSERT_TRUE(hand->IsRunning()) << "the whole board went, none of it a drop";
+  for (Character* enemy : ChunkNamed("Castle")->EnemiesAsArray()) Kill(enemy, ChunkNamed("Chunk1")->Enemies().empty() ? level->Characters().front().Get() : killer);
+  ASSERT_TRUE(level->IsWon());
   EXPECT_FALSE(hand->IsRunning());
 }
 
