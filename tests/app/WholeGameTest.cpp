@@ -83,8 +83,8 @@ TEST_F(WholeGameTest, TheBotWinsTwoLevelsThroughTouches) {
 
   std::vector<std::string> progression, timing;
   int merges = 0, spawns = 0, deaths = 0;
-  const std::regex merge("custom_merge:Round_000[12]\\.\\w+:\\d+\\.\\w+\\.\\d+:-?\\d+");
-  const std::regex spawn("custom_spawn_unit:Round_000[12]\\.\\w+:\\w+\\.\\d+\\.\\w+:-?\\d+");
+  const std::regex merge("custom_merge:Round_000[123]\\.\\w+:\\d+\\.\\w+\\.\\d+:-?\\d+");
+  const std::regex spawn("custom_spawn_unit:Round_000[123]\\.\\w+:\\w+\\.\\d+\\.\\w+:-?\\d+");
   const std::regex death("custom_death_unit:Round_000[123]\\.\\w+:\\w+\\.\\d+\\.\\w+:-?\\d+");
   for (const auto& e : engine.GetService<engine::SdkServices>().Journal().EntriesOf("analytics")) {
     if (e.call == "ProgressionEvent") {
