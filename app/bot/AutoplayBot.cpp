@@ -44,7 +44,9 @@ void AutoplayBot::OnAfterFrame() {
     return;
   }
   if (PressNextWhenShown()) return;
-  Fendrel::GridDragController* grid = engine::FindFirstObjectOfType<Fendrel::GridDragController>();
+  // The board changes with each level; look it up again only once the last one is gone.
+  if (!m_grid) m_grid = engine::FindFirstObjectOfType<Fendrel::GridDragController>();
+  Fendrel::GridDragController* grid = m_grid.Get();
   if (!grid || !grid->IsActiveAndEnabled() || grid->IsMovingElement() || grid->Selected()) return;
   const engine::Camera* camera = grid->GetCamera() ? grid->GetCamera() : engine::Camera::Main();
   if (!camera) return;

@@ -4,6 +4,7 @@
 // line to send its unit into battle. It decides between frames and scripts the next gesture on the
 // engine's scripted touch source, so the game sees nothing but touches.
 #include "engine/core/EngineService.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ class AutoplayBot : public engine::EngineService {
   void DragOnScreen(const engine::Vector2& from, const engine::Vector2& to);
 
   engine::ScriptedInputSource& m_touches;
+  engine::Ref<Fendrel::GridDragController> m_grid;
   int m_rest = 0;
   int m_merges = 0;
   int m_releases = 0;

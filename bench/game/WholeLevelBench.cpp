@@ -1,0 +1,78 @@
+// A whole level played headless by the autoplay bot on the real content, from boot to the win: how
+// many times faster than real time the simulation runs (the goal is at least 1000×).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "VelkorTools/Core/DesignPatterns/EventBus.h"
+#include "VelkorTools/LevelManager/ABTestSequences.h"
+#include "VelkorTools/LevelManager/LevelManager.h"
+#include "VelkorTools/LevelManager/Levels/Scenes/SceneLevelData.h"
+#include "VelkorTools/Menus/MenuManager.h"
+#include "VelkorTools/OrvoManager/Analytics.h"
+#include "VelkorTools/OrvoManager/Analyticss/AnalyticsTime.h"
+#include "VelkorTools/VibrationManager/VibrationManager.h"
+#include "_Game/Scripts/Boot/GameBoot.h"
+#include "_Game/Scripts/GameManager.h"
+#include "_Game/Scripts/Level.h"
+#include "app/bot/AutoplayBot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/data/FileSystem.h"
+
+namespace {
+
+void ResetProcessState() {
+  Qel::GameManager::ResetStaticStateForTests();
+  VelkorTools::LevelManager::LevelManager::ResetStaticStateForTests();
+  VelkorTools::Menus::MenuManager::ResetStaticStateForTests();
+  VelkorTools::LevelManager::ABTestSequences::ResetStaticStateForTests();
+  VelkorTools::LevelManager::Levels::Scenes::SceneLevelData::Runnel::ResetStaticStateForTests();
+  VelkorTools::OrvoManager::Analyticss::AnalyticsTime::ResetStaticStateForTests();
+  VelkorTools::VibrationManager::VibrationManager::ResetStaticStateForTests();
+  VelkorTools::OrvoManager::Analytics::ResetForTests();
+  VelkorTools::Core::DesignPatterns::EventBus::ResetForTests();
+}
+
+void BM_WholeLevelByTheBot(benchmark::State& state) {
+  engine::Log::SetEchoToStderr(false);
+  engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
+  engine::FileSystem::SetDataFolder("/tmp/qel-bench-data");
+  double gameSeconds = 0.0, wallSeconds = 0.0, longestFrame = 0.0;
+  for (auto _ : state) {
+    ResetProcessState();
+    engine::FileSystem::Delete("/tmp/qel-bench-data/QelSave.save");
+    {
+      engine::Engine engine;
+      engine::Random::InitState(7);
+      Qel::Boot::RegisterAllTypes();
+      engine.RunStartupHooks(Qel::Boot::StartupHooks());
+      Qel::Boot::LoadFirstScene();
+      engine.GetService<qel_bot::AutoplayBot>();
+      // The clock runs from the first frame: booting is a one-off, not part of playing a level.
+      const auto begin = std::chrono::steady_clock::now();
+      bool won = false;
+      VelkorTools::Core::DesignPatterns::EventBus::Get<Qel::Level::OnFinish>().AddListener(
+          [&won](Qel::Level::OnFinishArgs) { won = true; });
+      for (int frame = 0; frame < 60 * 60 * 10 && !won; ++frame) {
+        const auto frameBegin = std::chrono::steady_clock::now();
+        engine.Step();
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameBegin).count();
+        if (spent > longestFrame) longestFrame = spent;
+      }
+      gameSeconds += engine::Time::GameTimeAsDouble();
+      wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      if (!won) state.SkipWithError("the bot did not win the level");
+    }
+  }
+  state.counters["times_real_time"] = gameSeconds / wallSeconds;
+  // The longest frame is the one that loads the level scene and builds its navigation mesh.
+  state.counters["longest_frame_ms"] = longestFrame * 1000.0;
+  state.counters["game_s_per_level"] = gameSeconds / static_cast<double>(state.iterations());
+  engine::Log::SetEchoToStderr(true);
+}
+BENCHMARK(BM_WholeLevelByTheBot)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
