@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "support/GameProcessReset.h"
+
 #include "VelkorTools/Core/DesignPatterns/EventBus.h"
 #include "VelkorTools/LevelManager/ABTestSequences.h"
 #include "VelkorTools/LevelManager/LevelManager.h"
@@ -24,17 +26,6 @@
 
 namespace {
 
-void ResetProcessState() {
-  Qel::GameManager::ResetStaticStateForTests();
-  VelkorTools::LevelManager::LevelManager::ResetStaticStateForTests();
-  VelkorTools::Menus::MenuManager::ResetStaticStateForTests();
-  VelkorTools::LevelManager::ABTestSequences::ResetStaticStateForTests();
-  VelkorTools::LevelManager::Levels::Scenes::SceneLevelData::Runnel::ResetStaticStateForTests();
-  VelkorTools::OrvoManager::Analyticss::AnalyticsTime::ResetStaticStateForTests();
-  VelkorTools::VibrationManager::VibrationManager::ResetStaticStateForTests();
-  VelkorTools::OrvoManager::Analytics::ResetForTests();
-  VelkorTools::Core::DesignPatterns::EventBus::ResetForTests();
-}
 
 void BM_WholeLevelByTheBot(benchmark::State& state) {
   engine::Log::SetEchoToStderr(false);
@@ -42,7 +33,7 @@ void BM_WholeLevelByTheBot(benchmark::State& state) {
   engine::FileSystem::SetDataFolder("/tmp/qel-bench-data");
   double gameSeconds = 0.0, wallSeconds = 0.0, longestFrame = 0.0;
   for (auto _ : state) {
-    ResetProcessState();
+    qel_test_support::ResetGameProcessState();
     engine::FileSystem::Delete("/tmp/qel-bench-data/QelSave.save");
     {
       engine::Engine engine;

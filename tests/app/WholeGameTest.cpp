@@ -2,6 +2,8 @@
 // touches, with the save file, the analytics journal and the level-finished events checked.
 #include <gtest/gtest.h>
 
+#include "support/GameProcessReset.h"
+
 #include <regex>
 #include <string>
 #include <vector>
@@ -28,15 +30,7 @@ namespace {
 class WholeGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Qel::GameManager::ResetStaticStateForTests();
-    VelkorTools::LevelManager::LevelManager::ResetStaticStateForTests();
-    VelkorTools::Menus::MenuManager::ResetStaticStateForTests();
-    VelkorTools::LevelManager::ABTestSequences::ResetStaticStateForTests();
-    VelkorTools::LevelManager::Levels::Scenes::SceneLevelData::Runnel::ResetStaticStateForTests();
-    VelkorTools::OrvoManager::Analyticss::AnalyticsTime::ResetStaticStateForTests();
-    VelkorTools::VibrationManager::VibrationManager::ResetStaticStateForTests();
-    VelkorTools::OrvoManager::Analytics::ResetForTests();
-    VelkorTools::Core::DesignPatterns::EventBus::ResetForTests();
+    qel_test_support::ResetGameProcessState();
     engine::FileSystem::Delete(engine::FileSystem::DataFolder() + "/QelSave.save");
     engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
     engine::Random::InitState(7);

@@ -3,6 +3,8 @@
 // save file and the analytics journal checked at the end.
 #include <gtest/gtest.h>
 
+#include "support/GameProcessReset.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,15 +46,7 @@ using VelkorTools::Menus::MenuManager;
 class GameLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Qel::GameManager::ResetStaticStateForTests();
-    LevelManager::ResetStaticStateForTests();
-    MenuManager::ResetStaticStateForTests();
-    VelkorTools::LevelManager::ABTestSequences::ResetStaticStateForTests();
-    VelkorTools::LevelManager::Levels::Scenes::SceneLevelData::Runnel::ResetStaticStateForTests();
-    VelkorTools::OrvoManager::Analyticss::AnalyticsTime::ResetStaticStateForTests();
-    VelkorTools::VibrationManager::VibrationManager::ResetStaticStateForTests();
-    VelkorTools::OrvoManager::Analytics::ResetForTests();
-    VelkorTools::Core::DesignPatterns::EventBus::ResetForTests();
+    qel_test_support::ResetGameProcessState();
     FixtureLevel::s_nextHidesWinMenu = false;
     engine::FileSystem::Delete(engine::FileSystem::DataFolder() + "/QelSave.save");  // first launch: no save
 

@@ -1,0 +1,29 @@
+#pragma once
+// The game's process-wide state (singleton registrations, the event bus, the analytics cache), put back
+// to a fresh start: what a new process would have. Whole-game tests and benchmarks run several games in
+// one process, one engine after another.
+#include "VelkorTools/Core/DesignPatterns/EventBus.h"
+#include "VelkorTools/LevelManager/ABTestSequences.h"
+#include "VelkorTools/LevelManager/LevelManager.h"
+#include "VelkorTools/LevelManager/Levels/Scenes/SceneLevelData.h"
+#include "VelkorTools/Menus/MenuManager.h"
+#include "VelkorTools/OrvoManager/Analytics.h"
+#include "VelkorTools/OrvoManager/Analyticss/AnalyticsTime.h"
+#include "VelkorTools/VibrationManager/VibrationManager.h"
+#include "_Game/Scripts/GameManager.h"
+
+namespace qel_test_support {
+
+inline void ResetGameProcessState() {
+  Qel::GameManager::ResetStaticStateForTests();
+  VelkorTools::LevelManager::LevelManager::ResetStaticStateForTests();
+  VelkorTools::Menus::MenuManager::ResetStaticStateForTests();
+  VelkorTools::LevelManager::ABTestSequences::ResetStaticStateForTests();
+  VelkorTools::LevelManager::Levels::Scenes::SceneLevelData::Runnel::ResetStaticStateForTests();
+  VelkorTools::OrvoManager::Analyticss::AnalyticsTime::ResetStaticStateForTests();
+  VelkorTools::VibrationManager::VibrationManager::ResetStaticStateForTests();
+  VelkorTools::OrvoManager::Analytics::ResetForTests();
+  VelkorTools::Core::DesignPatterns::EventBus::ResetForTests();
+}
+
+}  // namespace qel_test_support
