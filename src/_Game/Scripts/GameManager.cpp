@@ -105,7 +105,12 @@ void GameManager::OnLevelLoaded() {
 }
 
 void GameManager::OnLevelFinished(Level::OnFinishArgs args) {
-  m_save->UpdateCurrentLevel(args.Status(), args.Duration());
+  if (!m_save->HasCurrentRun()) {
+    // A level won before its run was opened (a level scene that set itself up alone): nothing to close.
+    engine::Log::Warning("GameManager: a level finished with no run open; the run is not recorded", this);
+  } else {
+    m_save->UpdateCurrentLevel(args.Status(), args.Duration());
+  }
   m_save->Save();
   SendProgressionEventComplete(args.Duration());
 }

@@ -150,36 +150,12 @@ Level::ManagedCamera* Level::IntroCam() const { return m_introCam.Get(); }
 Level::ManagedCamera* Level::FinishCam() const { return m_finishCam.Get(); }
 MergeElementTypeWarrior* Level::PlayerType() const { return m_playerType.Get(); }
 MergeElementTypeWarrior* Level::EnemyType() const { return m_enemyType.Get(); }
-void Level::SetChunkContainer(engine::Transform* container) { m_chunkContainer = container; }
-void Level::SetRenderSettingsData(VelkorTools::RenderSettings::RenderSettingData* data) { m_renderSettingsData = data; }
-
-void Level::SetBoard(Fendrel::GridDragController* board, engine::Transform* container) {
-  m_gridDragController = board;
-  m_mergeElementsContainer = container;
-}
-
-void Level::SetCameras(ManagedCamera* intro, ManagedCamera* main, ManagedCamera* finish) {
-  m_introCam = intro;
-  m_mainCam = main;
-  m_finishCam = finish;
-}
-
-void Level::SetTypes(MergeElementTypeWarrior* player, MergeElementTypeWarrior* enemy, MergeElementTypeWarrior* building) {
-  m_playerType = player;
-  m_enemyType = enemy;
-  m_enemyBuildingType = building;
-}
 
 void Level::SetSpawn(bool autoSpawn, float cooldown, int startCharge, int maxCharge) {
   m_autoSpawn = autoSpawn;
   m_spawnCooldown = cooldown;
   m_spawnStartCharge = startCharge;
   m_spawnMaxCharge = maxCharge;
-}
-
-void Level::SetTimings(float introCamDuration, float finishCamDelay) {
-  m_introCamDuration = introCamDuration;
-  m_finishCamDelay = finishCamDelay;
 }
 
 // --- Lifecycle

@@ -87,8 +87,6 @@ class Level : public VelkorTools::LevelManager::Levels::Scenes::SceneLevel {
   float GetSizeByLvl(int lvl) const;
   // Seconds as a whole number, halves to the even neighbour ("42" for 41.6, "2" for 2.5).
   static std::string RoundedSeconds(float seconds);
-  // The last chunk at or behind the unit along +z (the current chunk when all lie ahead).
-  std::string GetChunkName(const Character& unit) const;
 
   // --- State
   bool IsInitialized() const { return m_isInitialized; }
@@ -104,7 +102,7 @@ class Level : public VelkorTools::LevelManager::Levels::Scenes::SceneLevel {
   // The object the play camera follows while units push forward; made on first use under the level.
   engine::Transform& CameraTarget();
 
-  // --- Layout, as the level scene sets it (tests build levels in code)
+  // --- Layout, as the level scene sets it
   Fendrel::GridDragController* GridDragController() const;
   engine::Transform* MergeElementsContainer() const;
   engine::Transform* ChunkContainer() const;
@@ -114,19 +112,9 @@ class Level : public VelkorTools::LevelManager::Levels::Scenes::SceneLevel {
   MergeElementTypeWarrior* PlayerType() const;
   MergeElementTypeWarrior* EnemyType() const;
   int StartElementCount() const { return static_cast<int>(m_startElements.size()); }
-  bool AutoSpawn() const { return m_autoSpawn; }
-  float SpawnCooldown() const { return m_spawnCooldown; }
-  float IntroCamDuration() const { return m_introCamDuration; }
-  float FinishCamDelay() const { return m_finishCamDelay; }
-  void SetBoard(Fendrel::GridDragController* board, engine::Transform* container);
-  void SetChunkContainer(engine::Transform* container);
-  void SetCameras(ManagedCamera* intro, ManagedCamera* main, ManagedCamera* finish);
-  void SetTypes(MergeElementTypeWarrior* player, MergeElementTypeWarrior* enemy, MergeElementTypeWarrior* building);
+  // Tuning from code (tests).
   void SetStartElementCount(int count) { m_startElements.assign(static_cast<size_t>(count < 0 ? 0 : count), {}); }
   void SetSpawn(bool autoSpawn, float cooldown, int startCharge, int maxCharge);
-  void SetTimings(float introCamDuration, float finishCamDelay);
-  void SetLevelWithFtue(int level) { m_levelWithFtue = level; }
-  void SetRenderSettingsData(VelkorTools::RenderSettings::RenderSettingData* data);
 
   // Forgets the win menu whose Next button already hides the win menu (tests start each engine afresh).
   static void ResetStaticStateForTests();
@@ -175,6 +163,8 @@ class Level : public VelkorTools::LevelManager::Levels::Scenes::SceneLevel {
   // prefix + round + "." + level id + ":" + unit name + "." + level + "." + chunk + ":" + seconds.
   std::string UnitEventText(const std::string& prefix, const Character& unit) const;
   static std::string LevelId();
+  // The last chunk at or behind the unit along +z (the current chunk when all lie ahead).
+  std::string GetChunkName(const Character& unit) const;
   float SecondsSincePlayStart() const;
 
   // --- Battle hand-over, chunks and win

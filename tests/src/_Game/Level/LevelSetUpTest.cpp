@@ -67,7 +67,7 @@ TEST_F(LevelSetUpTest, AFriendlyCharacterInAChunkIsReportedAndLeftOutSoTheChunkC
   engine::SceneObject* stray = engine::SceneObject::Create("Stray_1");
   stray->AddComponent<Qel::Life>();
   stray->AddComponent<Qel::Warrior>();
-  stray->GetTransform().SetParent(&ChunkNamed2("Chunk1")->GetTransform());
+  stray->GetTransform().SetParent(&engine::SceneObject::Find("Chunk1")->GetTransform());
   engine.Step();
   EXPECT_TRUE(logs.Contains(engine::LogType::Error,
                             "Stray_1 have invalide character type \n Chunk consider only character from the type "

@@ -281,12 +281,15 @@ TEST_F(LevelTutorialTest, ARunningHandStopsAtTheWin) {
   HandTutoController* hand = AddHand();
   StartPlay();
   ASSERT_TRUE(hand->IsRunning());
+  // The board empties without a drag, so the castle is reached and won with the merge hand still running.
+  for (MergeElement3D* piece : Pieces()) engine::Object::Destroy(&piece->GetSceneObject());
+  engine.Step();
   Character* killer = ChunkNamed("Castle")->EnemiesAsArray().front();
   for (const char* name : {"Chunk1", "Chunk2"}) {
     for (Character* enemy : ChunkNamed(name)->EnemiesAsArray()) Kill(enemy, killer);
   }
-  ASSERT_TRUE(hand->IsRunning()) << "the whole board went, none of it a drop";
-  for (Character* enemy : ChunkNamed("Castle")->EnemiesAsArray()) Kill(enemy, ChunkNamed("Chunk1")->Enemies().empty() ? level->Characters().front().Get() : killer);
+  ASSERT_TRUE(hand->IsRunning());
+  Kill(killer, killer);  // the castle's only occupant falls
   ASSERT_TRUE(level->IsWon());
   EXPECT_FALSE(hand->IsRunning());
 }
