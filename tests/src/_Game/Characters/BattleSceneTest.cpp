@@ -40,11 +40,13 @@ class BattleSceneTest : public CharacterScene {
       EnemyWarrior* enemy = Spawn<EnemyWarrior>("Enemy_0" + std::to_string(i), {lanes[i], 0, 3}, 180.0f, enemyLevels[i]);
       Paint(*enemy, c_enemyColor);
       enemies.push_back(enemy);
+      enemyRefs.emplace_back(enemy);
     }
     for (int i = 0; i < 3; ++i) {
       Warrior* unit = Spawn<Warrior>("Unit_0" + std::to_string(i), {lanes[i], 0, -6}, 0.0f, 2);
       Paint(*unit, c_unitColor);
       units.push_back(unit);
+      unitRefs.emplace_back(unit);
     }
     for (Character* character : All()) {
       character->AddOnDeathListerner([this](Character* dying) {
@@ -70,21 +72,24 @@ class BattleSceneTest : public CharacterScene {
     character.GetVisualCharacter()->GetComponentInChildren<MeshRenderer>()->SetSharedMaterial(material);
   }
 
-  bool AllDead(const std::vector<Character*>& side) const {
-    for (const Character* c : side) {
-      if (!c->IsDead()) return false;
+  // A dead character's object goes 10 s after its death: a side is checked through handles.
+  static bool AllDead(const std::vector<Ref<Character>>& side) {
+    for (const Ref<Character>& c : side) {
+      if (c && !c->IsDead()) return false;
     }
     return true;
   }
 
   std::vector<Character*> enemies;
   std::vector<Character*> units;
+  std::vector<Ref<Character>> enemyRefs;
+  std::vector<Ref<Character>> unitRefs;
   std::vector<Death> deaths;
 };
 
 TEST_F(BattleSceneTest, TheUnitsWinAfterLosingTheOneThatMetTheStrongEnemy) {
   SetUpBattle();
-  ASSERT_TRUE(RunUntil([&] { return AllDead(enemies) || AllDead(units); }, 30.0f));
+  ASSERT_TRUE(RunUntil([&] { return AllDead(enemyRefs) || AllDead(unitRefs); }, 30.0f));
 
   // The middle unit trades hits with the strong enemy and falls first (two of its hits of 4 against a life
   // of 6). The side units turn their looks onto their enemies at 10 degrees a second before their hits land,
@@ -98,7 +103,7 @@ TEST_F(BattleSceneTest, TheUnitsWinAfterLosingTheOneThatMetTheStrongEnemy) {
   EXPECT_EQ(deaths[3].name, "Enemy_01");
   EXPECT_NEAR(deaths[3].time, 21.4f, 1.5f);
 
-  EXPECT_TRUE(AllDead(enemies));
+  EXPECT_TRUE(AllDead(enemyRefs));
   for (Character* unit : {units[0], units[2]}) {
     EXPECT_FALSE(unit->IsDead()) << unit->Name();
     EXPECT_TRUE(unit->IsFinish()) << unit->Name();
