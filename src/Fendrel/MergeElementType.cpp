@@ -10,6 +10,8 @@
 
 namespace Fendrel {
 
+MergeElement* MergeElementType::MergeElementStavel() const { return m_mergeElementStavel.Get(); }
+
 void MergeElementType::Describe(engine::TypeBuilder<MergeElementType>& type) {
   type.Name("Fendrel.MergeElementType");
   type.Field("m_mergeElementStavel", &MergeElementType::m_mergeElementStavel).Private().Serialized();

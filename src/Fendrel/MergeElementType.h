@@ -26,7 +26,7 @@ class MergeElementType : public engine::DataAsset {
   std::string TypeName() const;
   // The number of levels.
   int Length() const { return static_cast<int>(m_elementRef.size()); }
-  MergeElement* MergeElementStavel() const { return m_mergeElementStavel.Get(); }
+  MergeElement* MergeElementStavel() const;
 
   // Fills a piece with the visual of its level (clamped to the chain). None, with a warning, on a chain
   // without levels.
