@@ -84,7 +84,8 @@ int AppRunner::Run() {
   }
   engine::RenderSystem& renderer = engine.GetService<engine::RenderSystem>();
   engine.GetService<engine::UiSystem>();
-  engine.GetService<engine::ImmediateGui>();
+  // Nothing is drawn headless without a screenshot, so the immediate-mode frame would be wasted work.
+  if (!headless || wantsScreenshot) engine.GetService<engine::ImmediateGui>();
 
   RunSummary summary;
   if (cl.sample) {

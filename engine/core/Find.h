@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
@@ -15,7 +16,7 @@ T* FindFirstObjectOfType(bool includeInactive = false) {
   Engine::Current().ForEachComponent([&](Component* c) {
     if (found) return;
     if (!includeInactive && !c->GetSceneObject().ActiveInHierarchy()) return;
-    found = dynamic_cast<T*>(c);
+    found = ComponentCast<T>(c);
   });
   return found;
 }
@@ -25,7 +26,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
   Engine::Current().ForEachComponent([&](Component* c) {
     if (!includeInactive && !c->GetSceneObject().ActiveInHierarchy()) return;
-    if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+    if (T* t = ComponentCast<T>(c)) out.push_back(t);
   });
   return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -20,7 +21,7 @@ SceneObject* SceneObject::Find(const std::string& name) {
   Engine::Current().ForEachComponent([&](Component* c) {
     if (found) return;
     // Each object's transform is its first component, so visiting transforms visits objects in creation order.
-    if (dynamic_cast<Transform*>(c) && c->GetSceneObject().ActiveInHierarchy() && c->GetSceneObject().Name() == name) {
+    if (ComponentCast<Transform>(c) && c->GetSceneObject().ActiveInHierarchy() && c->GetSceneObject().Name() == name) {
       found = &c->GetSceneObject();
     }
   });

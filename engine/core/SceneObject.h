@@ -87,6 +87,7 @@ class SceneObject : public Object {
 
 }  // namespace engine
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -94,7 +95,7 @@ namespace engine {
 template <class T>
 T* SceneObject::GetComponent() const {
   for (Component* c : m_componentList) {
-    if (T* t = dynamic_cast<T*>(c)) return t;
+    if (T* t = ComponentCast<T>(c)) return t;
   }
   return nullptr;
 }
@@ -103,7 +104,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
   std::vector<T*> out;
   for (Component* c : m_componentList) {
-    if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+    if (T* t = ComponentCast<T>(c)) out.push_back(t);
   }
   return out;
 }

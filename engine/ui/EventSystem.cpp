@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -38,7 +39,7 @@ void Dispatch(UiEventHandler& handler, UiEvent event, PointerEventData& data) {
 
 bool Handles(const SceneObject& object, UiEvent event) {
   for (Component* c : object.Components()) {
-    auto* handler = dynamic_cast<UiEventHandler*>(c);
+    auto* handler = ComponentCast<UiEventHandler>(c);
     if (handler && c->IsActiveAndEnabled() && (handler->HandledUiEvents() & event)) return true;
   }
   return false;
@@ -90,7 +91,7 @@ bool EventSystem::Execute(SceneObject* target, UiEvent event, PointerEventData& 
   const std::vector<Component*> components = target->Components();
   bool handled = false;
   for (Component* c : components) {
-    auto* handler = dynamic_cast<UiEventHandler*>(c);
+    auto* handler = ComponentCast<UiEventHandler>(c);
     if (!handler || !c->IsActiveAndEnabled() || !(handler->HandledUiEvents() & event)) continue;
     handled = true;
     Engine::Guard(c, [handler, event, &data] { Dispatch(*handler, event, data); });

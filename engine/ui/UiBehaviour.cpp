@@ -1,5 +1,6 @@
 #include "engine/ui/UiBehaviour.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,7 +15,7 @@ RectTransform& UiBehaviour::GetRectTransform() const {
 
 UiBehaviour* UiBehaviour::From(Component* component) {
   if (!component || component == &component->GetSceneObject().GetTransform()) return nullptr;
-  return dynamic_cast<UiBehaviour*>(component);
+  return ComponentCast<UiBehaviour>(component);
 }
 
 UiBehaviour* UiBehaviour::FindWithRole(const SceneObject& object, uint32_t role) {
