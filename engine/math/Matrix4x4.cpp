@@ -76,22 +76,39 @@ Matrix4x4 Matrix4x4::LookAt(const Vector3& eye, const Vector3& target, const Vec
   return TRS(eye, Quaternion::LookRotation(target - eye, up), Vector3::One());
 }
 
+namespace {
+// The 2x2 sub-determinants of the top (s) and bottom (c) row pairs that the determinant and the
+// inverse are both built from.
+struct SubDeterminants {
+  float s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5;
+  float Determinant() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
+};
+
+SubDeterminants SubDeterminantsOf(const Matrix4x4& a) {
+  SubDeterminants d;
+  d.s0 = a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1);
+  d.s1 = a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2);
+  d.s2 = a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3);
+  d.s3 = a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2);
+  d.s4 = a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3);
+  d.s5 = a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3);
+  d.c5 = a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3);
+  d.c4 = a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3);
+  d.c3 = a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2);
+  d.c2 = a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3);
+  d.c1 = a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2);
+  d.c0 = a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1);
+  return d;
+}
+}  // namespace
+
 Matrix4x4 Matrix4x4::Inverse() const {
   // Cofactor expansion over 2x2 sub-determinants of the top and bottom row pairs.
   const Matrix4x4& a = *this;
-  const float s0 = a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1);
-  const float s1 = a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2);
-  const float s2 = a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3);
-  const float s3 = a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2);
-  const float s4 = a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3);
-  const float s5 = a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3);
-  const float c5 = a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3);
-  const float c4 = a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3);
-  const float c3 = a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2);
-  const float c2 = a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3);
-  const float c1 = a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2);
-  const float c0 = a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1);
-  const float det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+  const SubDeterminants d = SubDeterminantsOf(a);
+  const float s0 = d.s0, s1 = d.s1, s2 = d.s2, s3 = d.s3, s4 = d.s4, s5 = d.s5;
+  const float c0 = d.c0, c1 = d.c1, c2 = d.c2, c3 = d.c3, c4 = d.c4, c5 = d.c5;
+  const float det = d.Determinant();
   if (det == 0.0f || !std::isfinite(det)) return Zero();
   const float k = 1.0f / det;
   Matrix4x4 r;
@@ -122,20 +139,7 @@ Matrix4x4 Matrix4x4::Transpose() const {
 }
 
 float Matrix4x4::Determinant() const {
-  const Matrix4x4& a = *this;
-  const float s0 = a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1);
-  const float s1 = a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2);
-  const float s2 = a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3);
-  const float s3 = a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2);
-  const float s4 = a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3);
-  const float s5 = a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3);
-  const float c5 = a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3);
-  const float c4 = a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3);
-  const float c3 = a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2);
-  const float c2 = a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3);
-  const float c1 = a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2);
-  const float c0 = a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1);
-  return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+  return SubDeterminantsOf(*this).Determinant();
 }
 
 Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
