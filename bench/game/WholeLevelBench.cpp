@@ -1,5 +1,7 @@
-// A whole level played headless by the autoplay bot on the real content, from boot to the win: how
-// many times faster than real time the simulation runs (the goal is at least 1000×).
+// Whole levels played headless by the autoplay bot on the real content, from the first frame to the
+// last win: how many times faster than real time the simulation runs (the goal is at least 1000×).
+// The argument is the number of levels: 1 is the first, short level alone, where loading the scenes and
+// building the navigation mesh weigh most; 5 is every authored level in a row.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -31,6 +33,7 @@ void BM_WholeLevelByTheBot(benchmark::State& state) {
   engine::Log::SetEchoToStderr(false);
   engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
   engine::FileSystem::SetDataFolder("/tmp/qel-bench-data");
+  const int levels = static_cast<int>(state.range(0));
   double gameSeconds = 0.0, wallSeconds = 0.0, longestFrame = 0.0;
   for (auto _ : state) {
     qel_test_support::ResetGameProcessState();
@@ -44,10 +47,10 @@ void BM_WholeLevelByTheBot(benchmark::State& state) {
       engine.GetService<qel_bot::AutoplayBot>();
       // The clock runs from the first frame: booting is a one-off, not part of playing a level.
       const auto begin = std::chrono::steady_clock::now();
-      bool won = false;
+      int won = 0;
       VelkorTools::Core::DesignPatterns::EventBus::Get<Qel::Level::OnFinish>().AddListener(
-          [&won](Qel::Level::OnFinishArgs) { won = true; });
-      for (int frame = 0; frame < 60 * 60 * 10 && !won; ++frame) {
+          [&won](Qel::Level::OnFinishArgs) { ++won; });
+      for (int frame = 0; frame < 60 * 60 * 10 * levels && won < levels; ++frame) {
         const auto frameBegin = std::chrono::steady_clock::now();
         engine.Step();
         const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameBegin).count();
@@ -55,15 +58,15 @@ void BM_WholeLevelByTheBot(benchmark::State& state) {
       }
       gameSeconds += engine::Time::GameTimeAsDouble();
       wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-      if (!won) state.SkipWithError("the bot did not win the level");
+      if (won < levels) state.SkipWithError("the bot did not win every level");
     }
   }
   state.counters["times_real_time"] = gameSeconds / wallSeconds;
   // The longest frame is the one that loads the level scene and builds its navigation mesh.
   state.counters["longest_frame_ms"] = longestFrame * 1000.0;
-  state.counters["game_s_per_level"] = gameSeconds / static_cast<double>(state.iterations());
+  state.counters["game_s_per_level"] = gameSeconds / static_cast<double>(state.iterations() * levels);
   engine::Log::SetEchoToStderr(true);
 }
-BENCHMARK(BM_WholeLevelByTheBot)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeLevelByTheBot)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -162,6 +162,7 @@ void Transform::TakeOver(Transform& previous) {
   for (Transform* child : m_children) child->m_parent = this;
   previous.m_parent = nullptr;
   previous.m_children.clear();
+  ForgetWorldPose();
   OnPoseChanged();  // the new transform derives its own state (a rect's anchored position) from the pose
 }
 
@@ -182,9 +183,21 @@ void Transform::SetLocalScale(const Vector3& s) {
 
 void Transform::SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
+void Transform::ForgetWorldPose() {
+  if (!m_worldMatrixKnown && !m_worldRotationKnown && !m_worldPoseVersionKnown) return;
+  m_worldMatrixKnown = false;
+  m_worldRotationKnown = false;
+  m_worldPoseVersionKnown = false;
+  for (Transform* child : m_children) child->ForgetWorldPose();
+}
+
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-  const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
-  return m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+  if (!m_worldMatrixKnown) {
+    const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    m_worldMatrix = m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+    m_worldMatrixKnown = true;
+  }
+  return m_worldMatrix;
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
@@ -199,7 +212,11 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::Rotation() const {
-  return m_parent ? (m_parent->Rotation() * m_localRotation) : m_localRotation;
+  if (!m_worldRotationKnown) {
+    m_worldRotation = m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+    m_worldRotationKnown = true;
+  }
+  return m_worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -272,9 +289,11 @@ void Transform::LookAt(const Vector3& target, const Vector3& up) {
 }
 
 uint64_t Transform::PoseVersion() const {
-  uint64_t v = m_poseVersion;
-  for (const Transform* t = m_parent; t; t = t->m_parent) v += t->m_poseVersion;
-  return v;
+  if (!m_worldPoseVersionKnown) {
+    m_worldPoseVersion = m_parent ? m_parent->PoseVersion() + m_poseVersion : m_poseVersion;
+    m_worldPoseVersionKnown = true;
+  }
+  return m_worldPoseVersion;
 }
 
 }  // namespace engine

@@ -99,8 +99,13 @@ class Transform : public Component {
   void Touch() {
     ++m_poseVersion;
     ++s_poseChanges;
+    ForgetWorldPose();
     OnPoseChanged();
   }
+  // Drops the cached world pose of this transform and of every descendant. A transform whose cache is
+  // empty has descendants with empty caches too (a child fills its cache from its parent's), so the walk
+  // stops there.
+  void ForgetWorldPose();
 
   static inline uint64_t s_poseChanges = 0;
 
@@ -110,6 +115,14 @@ class Transform : public Component {
   Quaternion m_localRotation = Quaternion::Identity();
   Vector3 m_localScale{1, 1, 1};
   uint64_t m_poseVersion = 0;
+
+  // The world pose, computed on first read after a change of this transform or a parent.
+  mutable Matrix4x4 m_worldMatrix;
+  mutable Quaternion m_worldRotation;
+  mutable uint64_t m_worldPoseVersion = 0;
+  mutable bool m_worldMatrixKnown = false;
+  mutable bool m_worldRotationKnown = false;
+  mutable bool m_worldPoseVersionKnown = false;
 };
 
 }  // namespace engine

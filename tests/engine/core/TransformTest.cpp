@@ -1,0 +1,104 @@
+// World poses through a hierarchy: a transform remembers its world pose between reads, so every change
+// of itself or of a parent must reach what its descendants read next.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+// The world matrix recomputed from the local poses alone, walking up the parents.
+Matrix4x4 ComposedWorld(const Transform& t) {
+  const Matrix4x4 local = Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+  return t.Parent() ? ComposedWorld(*t.Parent()) * local : local;
+}
+
+Quaternion ComposedRotation(const Transform& t) {
+  return t.Parent() ? ComposedRotation(*t.Parent()) * t.LocalRotation() : t.LocalRotation();
+}
+
+class TransformTest : public ::testing::Test {
+ public:  // the table of changes below reaches the objects through the fixture
+  void SetUp() override {
+    root = &SceneObject::Create("root")->GetTransform();
+    middle = &SceneObject::Create("middle")->GetTransform();
+    leaf = &SceneObject::Create("leaf")->GetTransform();
+    other = &SceneObject::Create("other")->GetTransform();
+    middle->SetParent(root);
+    leaf->SetParent(middle);
+    root->SetLocalPosition({1, 2, 3});
+    middle->SetLocalRotation(Quaternion::Euler({0, 30, 0}));
+    leaf->SetLocalPosition({0, 0, 2});
+    other->SetLocalPosition({-5, 0, 0});
+    other->SetLocalRotation(Quaternion::Euler({0, 0, 45}));
+  }
+
+  // Reads every cached quantity of the leaf, then checks it against a recomputation.
+  void ExpectLeafMatchesItsParents(const std::string& after) {
+    SCOPED_TRACE(after);
+    EXPECT_TRUE(leaf->LocalToWorldMatrix() == ComposedWorld(*leaf));
+    const Vector3 expected = ComposedWorld(*leaf->Parent()).MultiplyPoint3x4(leaf->LocalPosition());
+    EXPECT_EQ(leaf->Position(), expected);
+    const Quaternion rotation = ComposedRotation(*leaf);
+    const Quaternion read = leaf->Rotation();
+    EXPECT_EQ(read.x, rotation.x);
+    EXPECT_EQ(read.y, rotation.y);
+    EXPECT_EQ(read.z, rotation.z);
+    EXPECT_EQ(read.w, rotation.w);
+  }
+
+  Engine engine;
+  Transform* root = nullptr;
+  Transform* middle = nullptr;
+  Transform* leaf = nullptr;
+  Transform* other = nullptr;
+};
+
+TEST_F(TransformTest, EveryChangeAboveALeafReachesItsNextRead) {
+  struct Change {
+    const char* name;
+    std::function<void(TransformTest&)> apply;
+  };
+  const Change changes[] = {
+      {"the root moves", [](TransformTest& t) { t.root->SetLocalPosition({4, 0, -1}); }},
+      {"the root turns", [](TransformTest& t) { t.root->SetRotation(Quaternion::Euler({10, 0, 0})); }},
+      {"the middle scales", [](TransformTest& t) { t.middle->SetLocalScale({2, 1, 3}); }},
+      {"the middle moves in world space", [](TransformTest& t) { t.middle->SetPosition({0, 5, 0}); }},
+      {"the leaf itself moves", [](TransformTest& t) { t.leaf->Translate({1, 0, 0}); }},
+      {"the middle goes under another parent", [](TransformTest& t) { t.middle->SetParent(t.other, false); }},
+      {"the new parent turns", [](TransformTest& t) { t.other->Rotate({0, 90, 0}); }},
+      {"the middle goes to the top keeping its pose", [](TransformTest& t) { t.middle->SetParent(nullptr); }},
+      {"the middle moves again", [](TransformTest& t) { t.middle->SetLocalPosition({7, 7, 7}); }},
+  };
+  ExpectLeafMatchesItsParents("set-up");
+  for (const Change& change : changes) {
+    change.apply(*this);
+    ExpectLeafMatchesItsParents(change.name);
+  }
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldPoseAndCountsAsAPoseChange) {
+  const Vector3 before = leaf->Position();
+  const uint64_t version = leaf->PoseVersion();
+  middle->SetParent(other);
+  EXPECT_NE(leaf->PoseVersion(), version);
+  const Vector3 after = leaf->Position();
+  EXPECT_NEAR(after.x, before.x, 1e-5f);
+  EXPECT_NEAR(after.y, before.y, 1e-5f);
+  EXPECT_NEAR(after.z, before.z, 1e-5f);
+  // A change of the old parent no longer moves the leaf; one of the new parent does.
+  root->SetLocalPosition({100, 0, 0});
+  EXPECT_EQ(leaf->Position(), after);
+  const uint64_t underOther = leaf->PoseVersion();
+  other->SetLocalPosition({0, 100, 0});
+  EXPECT_NE(leaf->PoseVersion(), underOther);
+  ExpectLeafMatchesItsParents("after the new parent moved");
+}
+
+}  // namespace
