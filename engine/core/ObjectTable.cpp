@@ -9,13 +9,8 @@ std::vector<uint32_t>& FreeSlots() {
 size_t g_liveCount = 0;
 }  // namespace
 
-std::vector<ObjectTable::Entry>& ObjectTable::Entries() {
-  static std::vector<Entry> entries(1);  // slot 0 stays empty
-  return entries;
-}
-
 ObjectSlotHandle ObjectTable::Register(Object* object) {
-  std::vector<Entry>& entries = Entries();
+  std::vector<Entry>& entries = s_entries;
   std::vector<uint32_t>& free = FreeSlots();
   uint32_t slot;
   if (!free.empty()) {
@@ -31,7 +26,7 @@ ObjectSlotHandle ObjectTable::Register(Object* object) {
 }
 
 void ObjectTable::Unregister(ObjectSlotHandle handle) {
-  std::vector<Entry>& entries = Entries();
+  std::vector<Entry>& entries = s_entries;
   if (handle.slot == 0 || handle.slot >= entries.size()) return;
   Entry& e = entries[handle.slot];
   if (e.generation != handle.generation) return;

@@ -20,7 +20,7 @@ class ObjectTable {
   static void Unregister(ObjectSlotHandle handle);
   // The object behind a handle, or null when it was destroyed.
   static Object* Resolve(ObjectSlotHandle handle) {
-    const std::vector<Entry>& entries = Entries();
+    const std::vector<Entry>& entries = s_entries;
     if (handle.slot == 0 || handle.slot >= entries.size()) return nullptr;
     const Entry& e = entries[handle.slot];
     return e.generation == handle.generation ? e.object : nullptr;
@@ -32,7 +32,11 @@ class ObjectTable {
     Object* object = nullptr;
     uint32_t generation = 1;
   };
-  static std::vector<Entry>& Entries();
+  // Resolving is the hottest call of the engine: the table is a plain inline variable, not a
+  // function-local static behind a call and a guard. Objects are only made once main() runs.
+  static std::vector<Entry> s_entries;
 };
+
+inline std::vector<ObjectTable::Entry> ObjectTable::s_entries(1);  // slot 0 stays empty
 
 }  // namespace engine

@@ -2,8 +2,13 @@
 
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+void ContentSizeFitter::OnEnable() { UiSystem::CountLayoutController(true); }
+
+void ContentSizeFitter::OnDisable() { UiSystem::CountLayoutController(false); }
 
 void ContentSizeFitter::Fit(int axis) {
   const FitMode mode = axis == 0 ? m_horizontalFit : m_verticalFit;

@@ -23,6 +23,10 @@ class ContentSizeFitter : public UiBehaviour, public LayoutController {
   bool ControlsOwnRect() const override { return true; }
 
   static void Describe(TypeBuilder<ContentSizeFitter>& type);
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   void Fit(int axis);
 

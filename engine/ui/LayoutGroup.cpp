@@ -3,8 +3,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+void LayoutGroup::OnEnable() { UiSystem::CountLayoutController(true); }
+
+void LayoutGroup::OnDisable() { UiSystem::CountLayoutController(false); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
   m_rectChildren.clear();

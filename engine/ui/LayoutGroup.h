@@ -36,6 +36,8 @@ class LayoutGroup : public UiBehaviour, public LayoutInput, public LayoutControl
 
   static void Describe(TypeBuilder<LayoutGroup>& type);
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   const std::vector<RectTransform*>& RectChildren() const { return m_rectChildren; }
   void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
   float TotalMin(int axis) const { return m_totalMin[axis]; }

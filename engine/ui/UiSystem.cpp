@@ -290,7 +290,16 @@ void UiSystem::RefreshScreenCanvases() {
   }
 }
 
+void UiSystem::CountLayoutController(bool enabled) {
+  if (enabled) {
+    ++Engine::Current().GetService<UiSystem>().m_enabledLayoutControllers;
+  } else if (UiSystem* ui = Engine::Current().FindService<UiSystem>()) {
+    --ui->m_enabledLayoutControllers;
+  }
+}
+
 void UiSystem::RebuildLayouts() {
+  if (m_enabledLayoutControllers <= 0) return;
   const std::vector<Canvas*> canvases = m_canvases;
   for (Canvas* canvas : canvases) {
     if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;

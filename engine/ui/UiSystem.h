@@ -74,6 +74,9 @@ class UiSystem : public EngineService {
   void RefreshScreenCanvases();
   // Every layout group and size fitter under every root canvas places its children.
   void RebuildLayouts();
+  // Layout groups and size fitters report when they start and stop counting, so that frames without
+  // any skip the walk over every canvas.
+  static void CountLayoutController(bool enabled);
 
   void OnFrameStart() override;
   void OnEndOfFrame() override;
@@ -81,6 +84,7 @@ class UiSystem : public EngineService {
  private:
   std::vector<Canvas*> m_canvases;
   ScreenRayProvider m_rayProvider;
+  int m_enabledLayoutControllers = 0;  // enabled on active objects
 };
 
 }  // namespace engine

@@ -114,5 +114,35 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsWithItsLines) {
   EXPECT_NEAR(holder->Size().y, 5 * 12.0f, 1e-3f);
 }
 
+TEST_F(LayoutTest, FramesPlaceOnlyWhileAGroupIsEnabledOnAnActiveObject) {
+  RectTransform* group = MakeRect("Group", canvas, 0, 0, 200, 400);
+  VerticalLayoutGroup* layout = group->GetSceneObject().AddComponent<VerticalLayoutGroup>();
+  layout->SetChildForceExpandHeight(false);
+  RectTransform* a = Child(group, "A", 0, 100, -1);
+  auto placedAt = [&] { return FromTopLeft(*group, *a).y; };
+  engine.Step();
+  ASSERT_NEAR(placedAt(), 0, 1e-3f);
+
+  layout->SetPadding({0, 0, 50, 0});
+  layout->SetEnabled(false);
+  engine.Step();
+  EXPECT_NEAR(placedAt(), 0, 1e-3f);  // a disabled group leaves its children where they are
+  layout->SetEnabled(true);
+  engine.Step();
+  EXPECT_NEAR(placedAt(), 50, 1e-3f);
+
+  layout->SetPadding({0, 0, 80, 0});
+  group->GetSceneObject().SetActive(false);
+  group->GetSceneObject().SetActive(true);
+  engine.Step();
+  EXPECT_NEAR(placedAt(), 80, 1e-3f);  // deactivating and reactivating counts it once again, not twice
+  Object::DestroyImmediate(&group->GetSceneObject());
+  RectTransform* other = MakeRect("Other", canvas, 0, 0, 200, 400);
+  other->GetSceneObject().AddComponent<VerticalLayoutGroup>()->SetPadding({0, 0, 30, 0});
+  RectTransform* b = Child(other, "B", 0, 100, -1);
+  engine.Step();
+  EXPECT_NEAR(FromTopLeft(*other, *b).y, 30, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine::test
