@@ -4,6 +4,7 @@
 // building the navigation mesh weigh most; 5 is every authored level in a row.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "support/GameProcessReset.h"
@@ -34,7 +35,7 @@ void BM_WholeLevelByTheBot(benchmark::State& state) {
   engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
   engine::FileSystem::SetDataFolder("/tmp/qel-bench-data");
   const int levels = static_cast<int>(state.range(0));
-  double gameSeconds = 0.0, wallSeconds = 0.0, longestFrame = 0.0;
+  double gameSeconds = 0.0, wallSeconds = 0.0, longestFrame = 0.0, bestRatio = 0.0;
   for (auto _ : state) {
     qel_test_support::ResetGameProcessState();
     engine::FileSystem::Delete("/tmp/qel-bench-data/QelSave.save");
@@ -56,17 +57,22 @@ void BM_WholeLevelByTheBot(benchmark::State& state) {
         const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameBegin).count();
         if (spent > longestFrame) longestFrame = spent;
       }
-      gameSeconds += engine::Time::GameTimeAsDouble();
-      wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      const double game = engine::Time::GameTimeAsDouble();
+      const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      gameSeconds += game;
+      wallSeconds += wall;
+      bestRatio = std::max(bestRatio, game / wall);
       if (won < levels) state.SkipWithError("the bot did not win every level");
     }
   }
   state.counters["times_real_time"] = gameSeconds / wallSeconds;
+  // On a shared machine other work only ever slows a run down: the fastest run is the steadiest figure.
+  state.counters["best_times_real_time"] = bestRatio;
   // The longest frame is the one that loads the level scene and builds its navigation mesh.
   state.counters["longest_frame_ms"] = longestFrame * 1000.0;
   state.counters["game_s_per_level"] = gameSeconds / static_cast<double>(state.iterations() * levels);
   engine::Log::SetEchoToStderr(true);
 }
-BENCHMARK(BM_WholeLevelByTheBot)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeLevelByTheBot)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
