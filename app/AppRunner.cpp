@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/NavMeshBaker.h"
 #include "app/RunSummary.h"
 #include "app/SampleScene.h"
 #include "app/bot/AutoplayBot.h"
@@ -43,6 +44,8 @@ void AppRunner::ConnectServices(engine::Engine& engine) const {
 
 int AppRunner::Run() {
   const CommandLine& cl = m_commandLine;
+  if (!cl.dataDir.empty()) engine::FileSystem::SetDataFolder(cl.dataDir);
+  if (cl.bakeNavMeshes) return NavMeshBaker::Run();
   bool headless = cl.headless;
   if (!headless && !HasDisplay()) {
     std::fprintf(stderr, "qel: no display found; running headless\n");
@@ -57,7 +60,6 @@ int AppRunner::Run() {
   settings.randomSeed = cl.seed;
   settings.screenWidth = width;
   settings.screenHeight = height;
-  if (!cl.dataDir.empty()) engine::FileSystem::SetDataFolder(cl.dataDir);
   engine::Engine engine(settings);
   ConnectServices(engine);
   if (!cl.sample) {

@@ -22,7 +22,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 const char* UsageText() {
   return "usage: qel [--headless] [--autoplay] [--frames N] [--levels N] [--seed S] [--data-dir DIR]\n"
-         "           [--journal] [--screenshot FILE --frame N] [--remote-config FILE] [--size WxH] [--sample]\n";
+         "           [--journal] [--screenshot FILE --frame N] [--remote-config FILE] [--size WxH] [--sample]\n"
+         "       qel --bake-navmeshes   (bakes every scene's navigation mesh into content/NavMeshes/)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -44,6 +45,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.autoplay = true;
     } else if (a == "--sample") {
       cl.sample = true;
+    } else if (a == "--bake-navmeshes") {
+      cl.bakeNavMeshes = true;
     } else if (a == "--journal") {
       cl.journal = true;
     } else if (a == "--help" || a == "-h") {

@@ -5,14 +5,20 @@
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FileSystem.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshBakeFile.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavigationService.h"
@@ -147,6 +153,31 @@ void BM_NavMeshBuildLevel(benchmark::State& state) {
   }
 }
 
+// What loading a level does instead of BM_NavMeshBuildLevel when the level has a bake: the input's
+// fingerprint, then the baked file read, checked and handed to Detour.
+void BM_NavMeshLoadBakedLevel(benchmark::State& state) {
+  NavMeshGeometry geometry;
+  for (const LevelBox& box : LevelLayout()) geometry.AddBox(box.center, box.size, box.role);
+  const std::filesystem::path content =
+      std::filesystem::temp_directory_path() / ("qel-bench-navbake-" + std::to_string(::getpid()));
+  FileSystem::SetContentFolder(content.string());
+  FileSystem::CreateFolders(NavMeshBakeFile::Folder());
+  const NavMeshBuildSettings settings;
+  const std::unique_ptr<NavMeshData> built = NavMeshBuilder::Build(geometry, settings);
+  if (!built || !NavMeshBakeFile::Write(NavMeshBakeFile::Folder(), NavMeshBuilder::Fingerprint(geometry, settings),
+                                        *built)) {
+    state.SkipWithError("the level's mesh could not be baked");
+  }
+  for (auto _ : state) {
+    const std::unique_ptr<NavMeshData> mesh = NavMeshBakeFile::Load(NavMeshBuilder::Fingerprint(geometry, settings));
+    benchmark::DoNotOptimize(mesh.get());
+  }
+  state.counters["bytes"] = static_cast<double>(built ? built->Bytes().size() : 0);
+  FileSystem::SetContentFolder("");
+  std::error_code ignored;
+  std::filesystem::remove_all(content, ignored);
+}
+
 }  // namespace
 
 // The same 20 s of walking in both, so that both average over the same crowd states.
@@ -164,3 +195,4 @@ BENCHMARK(BM_CrowdFrameBareDetour)
     ->Iterations(c_framesMeasured)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NavMeshBuildLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NavMeshLoadBakedLevel)->Unit(benchmark::kMillisecond);

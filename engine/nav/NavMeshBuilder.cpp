@@ -1,6 +1,7 @@
 #include "engine/nav/NavMeshBuilder.h"
 
 #include <DetourAlloc.h>
+#include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
@@ -9,10 +10,16 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/nav/Fnv1aHash.h"
 
 namespace engine {
 
 namespace {
+
+// The version of what a build makes of its input. Bump it whenever the same geometry and settings would
+// give other bytes (a step added or reordered, a different way of packing for Detour): baked meshes made
+// before then no longer match, and the content check asks for a new bake.
+constexpr uint32_t c_buildFormatVersion = 1;
 
 constexpr unsigned short c_walkableFlag = 1;  // polygon flag of area 0: what the area masks select
 constexpr int c_maxVertsPerPoly = 6;
@@ -51,11 +58,76 @@ struct RecastStages {
   }
 };
 
-float Positive(float value, float fallback, const char* name) {
-  if (std::isfinite(value) && value > 0.0f) return value;
-  Log::Warning(std::string("NavMesh build: ") + name + " " + std::to_string(value) + " is not above 0; using " +
+void ReportReplaced(bool report, const char* name, float value, const char* rule, float fallback) {
+  if (!report) return;
+  Log::Warning(std::string("NavMesh build: ") + name + " " + std::to_string(value) + " " + rule + "; using " +
                std::to_string(fallback));
+}
+
+float Positive(float value, float fallback, const char* name, bool report) {
+  if (std::isfinite(value) && value > 0.0f) return value;
+  ReportReplaced(report, name, value, "is not above 0", fallback);
   return fallback;
+}
+
+NavMeshBuildSettings SanitizedSettings(const NavMeshBuildSettings& settings, bool report) {
+  const NavMeshBuildSettings defaults;
+  NavMeshBuildSettings s = settings;
+  s.agentRadius = Positive(s.agentRadius, defaults.agentRadius, "agent radius", report);
+  s.agentHeight = Positive(s.agentHeight, defaults.agentHeight, "agent height", report);
+  s.cellSize = Positive(s.cellSize, defaults.cellSize, "cell size", report);
+  s.cellHeight = Positive(s.cellHeight, defaults.cellHeight, "cell height", report);
+  if (!std::isfinite(s.maxSlope) || s.maxSlope < 0.0f || s.maxSlope >= 90.0f) {
+    ReportReplaced(report, "max slope", s.maxSlope, "is not in [0, 90)", defaults.maxSlope);
+    s.maxSlope = defaults.maxSlope;
+  }
+  if (!std::isfinite(s.stepHeight) || s.stepHeight < 0.0f) {
+    ReportReplaced(report, "step height", s.stepHeight, "is below 0", defaults.stepHeight);
+    s.stepHeight = defaults.stepHeight;
+  }
+  if (!std::isfinite(s.minRegionArea) || s.minRegionArea < 0.0f) {
+    ReportReplaced(report, "min region area", s.minRegionArea, "is below 0", defaults.minRegionArea);
+    s.minRegionArea = defaults.minRegionArea;
+  }
+  return s;
+}
+
+// Everything fixed in this file that shapes the mesh, so that changing one changes every fingerprint.
+void HashBuildConstants(Fnv1aHash& hash) {
+  hash.AddU32(c_walkableFlag);
+  hash.AddInt(c_maxVertsPerPoly);
+  hash.AddFloat(c_maxEdgeLength);
+  hash.AddFloat(c_maxSimplificationError);
+  hash.AddInt(c_mergeRegionCells);
+  hash.AddFloat(c_detailSampleCells);
+  hash.AddFloat(c_detailMaxErrorCells);
+}
+
+void HashSettings(Fnv1aHash& hash, const NavMeshBuildSettings& s) {
+  hash.AddFloat(s.agentRadius);
+  hash.AddFloat(s.agentHeight);
+  hash.AddFloat(s.maxSlope);
+  hash.AddFloat(s.stepHeight);
+  hash.AddFloat(s.cellSize);
+  hash.AddFloat(s.cellHeight);
+  hash.AddFloat(s.minRegionArea);
+}
+
+// Each list goes in after its length, so that bytes moving from one list to the next change the hash.
+void HashGeometry(Fnv1aHash& hash, const NavMeshGeometry& geometry) {
+  hash.AddU64(geometry.Vertices().size());
+  for (const float v : geometry.Vertices()) hash.AddFloat(v);
+  hash.AddU64(geometry.Indices().size());
+  for (const int i : geometry.Indices()) hash.AddInt(i);
+  hash.AddU64(geometry.Roles().size());
+  for (const NavMeshSourceRole role : geometry.Roles()) hash.AddInt(static_cast<int>(role));
+  hash.AddU64(geometry.Obstacles().size());
+  for (const NavMeshGeometry::Obstacle& obstacle : geometry.Obstacles()) {
+    hash.AddInt(obstacle.firstTriangle);
+    hash.AddInt(obstacle.triangleCount);
+    hash.AddFloat(obstacle.minY);
+    hash.AddFloat(obstacle.maxY);
+  }
 }
 
 rcConfig MakeConfig(const NavMeshBuildSettings& s, const NavMeshGeometry& geometry) {
@@ -192,28 +264,17 @@ std::unique_ptr<NavMeshData> MakeDetourMesh(const rcConfig& cfg, const NavMeshBu
 }  // namespace
 
 NavMeshBuildSettings NavMeshBuilder::Sanitized(const NavMeshBuildSettings& settings) {
-  const NavMeshBuildSettings defaults;
-  NavMeshBuildSettings s = settings;
-  s.agentRadius = Positive(s.agentRadius, defaults.agentRadius, "agent radius");
-  s.agentHeight = Positive(s.agentHeight, defaults.agentHeight, "agent height");
-  s.cellSize = Positive(s.cellSize, defaults.cellSize, "cell size");
-  s.cellHeight = Positive(s.cellHeight, defaults.cellHeight, "cell height");
-  if (!std::isfinite(s.maxSlope) || s.maxSlope < 0.0f || s.maxSlope >= 90.0f) {
-    Log::Warning("NavMesh build: max slope " + std::to_string(s.maxSlope) + " is not in [0, 90); using " +
-                 std::to_string(defaults.maxSlope));
-    s.maxSlope = defaults.maxSlope;
-  }
-  if (!std::isfinite(s.stepHeight) || s.stepHeight < 0.0f) {
-    Log::Warning("NavMesh build: step height " + std::to_string(s.stepHeight) + " is below 0; using " +
-                 std::to_string(defaults.stepHeight));
-    s.stepHeight = defaults.stepHeight;
-  }
-  if (!std::isfinite(s.minRegionArea) || s.minRegionArea < 0.0f) {
-    Log::Warning("NavMesh build: min region area " + std::to_string(s.minRegionArea) + " is below 0; using " +
-                 std::to_string(defaults.minRegionArea));
-    s.minRegionArea = defaults.minRegionArea;
-  }
-  return s;
+  return SanitizedSettings(settings, true);
+}
+
+uint64_t NavMeshBuilder::Fingerprint(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings) {
+  Fnv1aHash hash;
+  hash.AddU32(c_buildFormatVersion);
+  hash.AddInt(DT_NAVMESH_VERSION);
+  HashBuildConstants(hash);
+  HashSettings(hash, SanitizedSettings(settings, false));
+  HashGeometry(hash, geometry);
+  return hash.Value();
 }
 
 std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshGeometry& geometry,

@@ -1,5 +1,6 @@
 #pragma once
 // Builds a navigation mesh from geometry with Recast: one solo mesh for the whole level.
+#include <cstdint>
 #include <memory>
 
 #include "engine/nav/NavMeshBuildSettings.h"
@@ -16,6 +17,11 @@ class NavMeshBuilder {
 
   // The settings with every value out of range replaced by its default, each with a warning.
   static NavMeshBuildSettings Sanitized(const NavMeshBuildSettings& settings);
+
+  // A number that names a build's input: the geometry's exact values, the settings as the build would use
+  // them, and the build's own constants and version. Equal inputs give equal numbers, so a mesh baked
+  // under one can stand in for building it; any change of input gives another (barring a 64-bit collision).
+  static uint64_t Fingerprint(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings);
 };
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #include "engine/nav/NavMeshData.h"
 
+#include <DetourAlloc.h>
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string>
 #include <type_traits>
 
 #include "engine/core/Log.h"
@@ -59,7 +63,110 @@ dtQueryFilter FilterFor(int areaMask) {
   return filter;
 }
 
+// The tile's sections, in the order and with the padding that Detour lays them out in.
+struct TileLayout {
+  size_t vertsOffset = 0;
+  size_t polysOffset = 0;
+  size_t detailMeshesOffset = 0;
+  size_t detailTrisOffset = 0;
+  size_t size = 0;
+};
+
+size_t Align4(uint64_t bytes) { return static_cast<size_t>((bytes + 3) & ~uint64_t{3}); }
+
+TileLayout LayoutOf(const dtMeshHeader& h) {
+  const auto count = [](int n) { return static_cast<uint64_t>(n); };
+  TileLayout layout;
+  layout.vertsOffset = Align4(sizeof(dtMeshHeader));
+  layout.polysOffset = layout.vertsOffset + Align4(sizeof(float) * 3 * count(h.vertCount));
+  const size_t linksOffset = layout.polysOffset + Align4(sizeof(dtPoly) * count(h.polyCount));
+  layout.detailMeshesOffset = linksOffset + Align4(sizeof(dtLink) * count(h.maxLinkCount));
+  const size_t detailVertsOffset = layout.detailMeshesOffset + Align4(sizeof(dtPolyDetail) * count(h.detailMeshCount));
+  layout.detailTrisOffset = detailVertsOffset + Align4(sizeof(float) * 3 * count(h.detailVertCount));
+  const size_t bvTreeOffset = layout.detailTrisOffset + Align4(4 * count(h.detailTriCount));
+  const size_t offMeshOffset = bvTreeOffset + Align4(sizeof(dtBVNode) * count(h.bvNodeCount));
+  layout.size = offMeshOffset + Align4(sizeof(dtOffMeshConnection) * count(h.offMeshConCount));
+  return layout;
+}
+
+template <class T>
+T ReadAt(const unsigned char* bytes, size_t offset) {
+  T value;
+  std::memcpy(&value, bytes + offset, sizeof value);
+  return value;
+}
+
+// Polygons point at vertices, neighbours and detail triangles by index; one out of range would make
+// Detour read outside the tile.
+bool IndicesInRange(const unsigned char* bytes, const dtMeshHeader& h, const TileLayout& layout) {
+  for (int i = 0; i < h.polyCount; ++i) {
+    const auto poly = ReadAt<dtPoly>(bytes, layout.polysOffset + sizeof(dtPoly) * static_cast<size_t>(i));
+    if (poly.vertCount > DT_VERTS_PER_POLYGON) return false;
+    for (int k = 0; k < poly.vertCount; ++k) {
+      if (poly.verts[k] >= h.vertCount) return false;
+      const unsigned short nei = poly.neis[k];
+      if (nei != 0 && !(nei & DT_EXT_LINK) && nei > h.polyCount) return false;
+    }
+    if (i >= h.detailMeshCount) continue;
+    const auto detail =
+        ReadAt<dtPolyDetail>(bytes, layout.detailMeshesOffset + sizeof(dtPolyDetail) * static_cast<size_t>(i));
+    if (uint64_t{detail.vertBase} + detail.vertCount > static_cast<uint64_t>(h.detailVertCount) ||
+        uint64_t{detail.triBase} + detail.triCount > static_cast<uint64_t>(h.detailTriCount)) {
+      return false;
+    }
+    for (unsigned t = 0; t < detail.triCount; ++t) {
+      const unsigned char* tri = bytes + layout.detailTrisOffset + 4 * (size_t{detail.triBase} + t);
+      for (int k = 0; k < 3; ++k) {
+        if (tri[k] >= poly.vertCount + detail.vertCount) return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Why the bytes are not one whole solo tile of this Detour, or "" when they are.
+std::string TileProblem(const unsigned char* bytes, size_t size) {
+  if (!bytes || size < sizeof(dtMeshHeader)) {
+    return "is too short for a tile (" + std::to_string(size) + " bytes)";
+  }
+  const auto h = ReadAt<dtMeshHeader>(bytes, 0);
+  if (h.magic != DT_NAVMESH_MAGIC) return "is not a Detour tile (wrong magic)";
+  if (h.version != DT_NAVMESH_VERSION) {
+    return "is of tile version " + std::to_string(h.version) + ", not " + std::to_string(DT_NAVMESH_VERSION);
+  }
+  const int counts[] = {h.polyCount,      h.vertCount,      h.maxLinkCount, h.detailMeshCount,
+                        h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
+  for (const int count : counts) {
+    if (count < 0) return "has a negative count in its header";
+  }
+  const TileLayout layout = LayoutOf(h);
+  if (layout.size != size) {
+    return "holds " + std::to_string(size) + " bytes where its header asks for " + std::to_string(layout.size);
+  }
+  if (h.detailMeshCount > h.polyCount || !IndicesInRange(bytes, h, layout)) {
+    return "has an index out of range";
+  }
+  return "";
+}
+
 }  // namespace
+
+std::unique_ptr<NavMeshData> NavMeshData::FromBytes(const unsigned char* bytes, size_t size) {
+  const std::string problem = TileProblem(bytes, size);
+  if (!problem.empty()) {
+    Log::Warning("NavMesh: the mesh data " + problem);
+    return nullptr;
+  }
+  auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(size), DT_ALLOC_PERM));
+  if (!data) {
+    Log::Warning("NavMesh: no memory for a mesh of " + std::to_string(size) + " bytes");
+    return nullptr;
+  }
+  std::memcpy(data, bytes, size);
+  auto mesh = std::make_unique<NavMeshData>();
+  if (!mesh->Init(data, static_cast<int>(size))) return nullptr;
+  return mesh;
+}
 
 NavMeshData::NavMeshData() : m_filter(std::make_unique<dtQueryFilter>(FilterFor(c_allAreas))) {}
 
@@ -72,10 +179,13 @@ bool NavMeshData::Init(unsigned char* data, int size) {
   dtFreeNavMeshQuery(m_query);
   dtFreeNavMesh(m_mesh);
   m_query = nullptr;
+  // Detour writes its links into the tile: the bytes are kept as they were before.
+  m_bytes.assign(data, data + (size > 0 ? size : 0));
   m_mesh = dtAllocNavMesh();
   if (!m_mesh || dtStatusFailed(m_mesh->init(data, size, DT_TILE_FREE_DATA))) {
     dtFree(data);  // a tile that was not added is not owned by the mesh
-    Log::Error("NavMesh: Detour could not load the built mesh");
+    m_bytes.clear();
+    Log::Error("NavMesh: Detour could not load the mesh");
     dtFreeNavMesh(m_mesh);
     m_mesh = nullptr;
     return false;
@@ -87,6 +197,7 @@ bool NavMeshData::Init(unsigned char* data, int size) {
     m_query = nullptr;
     dtFreeNavMesh(m_mesh);
     m_mesh = nullptr;
+    m_bytes.clear();
     return false;
   }
   return true;

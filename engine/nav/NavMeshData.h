@@ -1,6 +1,7 @@
 #pragma once
 // A built navigation mesh and the queries on it (Detour). Every polygon is in area 0, "walkable"; area
 // masks select polygons by area bit.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,13 @@ class NavMeshData {
 
   // Takes ownership of tile data made by dtCreateNavMeshData (freed with Detour's allocator, also on failure).
   bool Init(unsigned char* data, int size);
+  // A mesh from tile bytes as Bytes() hands them out (they are copied). Null, with a warning, when they
+  // are not one whole Detour tile (too short, another magic or version, counts that disagree with the
+  // length, indices out of range) or Detour refuses them.
+  static std::unique_ptr<NavMeshData> FromBytes(const unsigned char* bytes, size_t size);
+  // The tile exactly as it was handed to Detour, which links its polygons in place afterwards: the same
+  // build always gives the same bytes, and FromBytes makes the same mesh of them.
+  const std::vector<unsigned char>& Bytes() const { return m_bytes; }
 
   int PolygonCount() const;
 
@@ -46,6 +54,7 @@ class NavMeshData {
   const dtQueryFilter& Filter() const { return *m_filter; }
 
  private:
+  std::vector<unsigned char> m_bytes;
   dtNavMesh* m_mesh = nullptr;
   dtNavMeshQuery* m_query = nullptr;
   std::unique_ptr<dtQueryFilter> m_filter;  // every area, every flag

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshBakeFile.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshGeometry.h"
 #include "engine/nav/NavMeshSource.h"
@@ -41,15 +43,41 @@ const NavMeshData* NavigationService::Mesh() {
 void NavigationService::Rebuild() {
   m_dirty = false;
   ++m_buildCount;
-  NavMeshGeometry geometry;
-  for (const NavMeshSource* source : m_sources) source->AppendTo(geometry);
+  const NavMeshGeometry geometry = SourceGeometry();
   // The crowd points into the old mesh: it goes first, and every agent takes a new slot later.
   for (NavMeshAgent* agent : m_agents) agent->LeaveCrowd();
   const int capacity = std::max(m_crowd.Capacity(), c_initialCrowdCapacity);
   m_crowd.Clear();
-  m_mesh = NavMeshBuilder::Build(geometry, m_settings);
+  m_mesh = LoadOrBuild(geometry);
   if (m_mesh) m_crowd.Init(*m_mesh, capacity, MaxAgentRadius());
   for (NavMeshAgent* agent : m_agents) agent->Replace();
+}
+
+std::unique_ptr<NavMeshData> NavigationService::LoadOrBuild(const NavMeshGeometry& geometry) {
+  if (geometry.Empty()) return NavMeshBuilder::Build(geometry, m_settings);  // warns that there is nothing
+  const uint64_t fingerprint = NavMeshBuilder::Fingerprint(geometry, m_settings);
+  if (std::unique_ptr<NavMeshData> baked = NavMeshBakeFile::Load(fingerprint)) {
+    ++m_bakedLoadCount;
+    return baked;
+  }
+  std::unique_ptr<NavMeshData> built = NavMeshBuilder::Build(geometry, m_settings);
+  // Said every time, so that a developer sees a level whose bake is missing or stale.
+  if (built) {
+    Log::Info("NavMesh: built at run time from " + std::to_string(geometry.TriangleCount()) + " triangles (" +
+              std::to_string(built->PolygonCount()) + " polygons); there is no baked " +
+              std::string(NavMeshBakeFile::c_folder) + "/" + NavMeshBakeFile::FileName(fingerprint));
+  }
+  return built;
+}
+
+NavMeshGeometry NavigationService::SourceGeometry() const {
+  NavMeshGeometry geometry;
+  for (const NavMeshSource* source : m_sources) source->AppendTo(geometry);
+  return geometry;
+}
+
+uint64_t NavigationService::SourceFingerprint() const {
+  return NavMeshBuilder::Fingerprint(SourceGeometry(), m_settings);
 }
 
 float NavigationService::MaxAgentRadius() const { return std::max(m_settings.agentRadius, 0.5f); }

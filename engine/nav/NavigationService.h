@@ -2,9 +2,12 @@
 // The engine's navigation: the mesh built from the enabled navigation sources, and the crowd that moves
 // the enabled agents once per frame, after the components' updates, on the game clock.
 //
-// The mesh is built when it is first needed after the sources changed (a source enabled, disabled,
-// destroyed or reshaped, or new build settings): loading a level builds it from the level's geometry.
-// Moving a source does not rebuild it; call Build() after moving level geometry.
+// The mesh is made when it is first needed after the sources changed (a source enabled, disabled,
+// destroyed or reshaped, or new build settings): loading a level makes it from the level's geometry.
+// When the content has a mesh baked for exactly that geometry and those settings (NavMeshBakeFile), it is
+// loaded instead of built: the same bytes, so the same answers. Moving a source does not rebuild it;
+// call Build() after moving level geometry.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMeshBuildSettings.h"
 #include "engine/nav/NavMeshData.h"
+#include "engine/nav/NavMeshGeometry.h"
 
 struct dtCrowdAgentParams;
 
@@ -32,8 +36,14 @@ class NavigationService : public EngineService {
   void Build();
   // The mesh, rebuilt first when the sources changed; null when nothing is walkable.
   const NavMeshData* Mesh();
-  // Builds so far (each one replaces the mesh).
+  // The enabled sources' geometry as it is now: what the next build would use.
+  NavMeshGeometry SourceGeometry() const;
+  // The fingerprint of the next build's input (NavMeshBuilder::Fingerprint).
+  uint64_t SourceFingerprint() const;
+  // Rebuilds so far (each one replaces the mesh), and how many of them loaded a baked mesh instead of
+  // building one.
   int BuildCount() const { return m_buildCount; }
+  int BakedLoadCount() const { return m_bakedLoadCount; }
 
   // Sources register while enabled; a change marks the mesh for rebuilding.
   void AddSource(NavMeshSource& source);
@@ -52,6 +62,8 @@ class NavigationService : public EngineService {
 
  private:
   void Rebuild();
+  // The baked mesh for the geometry when the content has one, else one built now.
+  std::unique_ptr<NavMeshData> LoadOrBuild(const NavMeshGeometry& geometry);
   void GrowCrowd();
   float MaxAgentRadius() const;
 
@@ -62,6 +74,7 @@ class NavigationService : public EngineService {
   NavCrowd m_crowd;  // declared after the mesh: freed before it
   bool m_dirty = false;
   int m_buildCount = 0;
+  int m_bakedLoadCount = 0;
 };
 
 }  // namespace engine

@@ -82,10 +82,18 @@ void HashVector(uint64_t& hash, const btVector3& v) {
   HashBytes(hash, values, sizeof(values));
 }
 
+constexpr int c_contactPoolSize = 256;
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : EngineService(engine) {
-  m_configuration = std::make_unique<btDefaultCollisionConfiguration>();
+  // Bullet's default pools hold 4096 contact manifolds and algorithms, about 3 MB touched when the world is
+  // made. A level needs a few dozen at a time, and a full pool falls back to the heap, so smaller pools
+  // only make the world quicker to create.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = c_contactPoolSize;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = c_contactPoolSize;
+  m_configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
   m_dispatcher = std::make_unique<btCollisionDispatcher>(m_configuration.get());
   m_broadphase = std::make_unique<btDbvtBroadphase>();
   m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
