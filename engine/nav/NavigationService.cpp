@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr int c_initialCrowdCapacity = 128;
+constexpr int c_initialCrowdCapacity = 32;
 
 template <class T>
 void EraseOne(std::vector<T*>& list, T* item) {
