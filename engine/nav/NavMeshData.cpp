@@ -66,8 +66,10 @@ dtQueryFilter FilterFor(int areaMask) {
 // The tile's sections, in the order and with the padding that Detour lays them out in.
 struct TileLayout {
   size_t vertsOffset = 0;
+  size_t bvTreeOffset = 0;
   size_t polysOffset = 0;
   size_t detailMeshesOffset = 0;
+  size_t detailVertsOffset = 0;
   size_t detailTrisOffset = 0;
   size_t size = 0;
 };
@@ -81,10 +83,11 @@ TileLayout LayoutOf(const dtMeshHeader& h) {
   layout.polysOffset = layout.vertsOffset + Align4(sizeof(float) * 3 * count(h.vertCount));
   const size_t linksOffset = layout.polysOffset + Align4(sizeof(dtPoly) * count(h.polyCount));
   layout.detailMeshesOffset = linksOffset + Align4(sizeof(dtLink) * count(h.maxLinkCount));
-  const size_t detailVertsOffset = layout.detailMeshesOffset + Align4(sizeof(dtPolyDetail) * count(h.detailMeshCount));
-  layout.detailTrisOffset = detailVertsOffset + Align4(sizeof(float) * 3 * count(h.detailVertCount));
-  const size_t bvTreeOffset = layout.detailTrisOffset + Align4(4 * count(h.detailTriCount));
-  const size_t offMeshOffset = bvTreeOffset + Align4(sizeof(dtBVNode) * count(h.bvNodeCount));
+  layout.detailVertsOffset =
+      layout.detailMeshesOffset + Align4(sizeof(dtPolyDetail) * count(h.detailMeshCount));
+  layout.detailTrisOffset = layout.detailVertsOffset + Align4(sizeof(float) * 3 * count(h.detailVertCount));
+  layout.bvTreeOffset = layout.detailTrisOffset + Align4(4 * count(h.detailTriCount));
+  const size_t offMeshOffset = layout.bvTreeOffset + Align4(sizeof(dtBVNode) * count(h.bvNodeCount));
   layout.size = offMeshOffset + Align4(sizeof(dtOffMeshConnection) * count(h.offMeshConCount));
   return layout;
 }
@@ -96,32 +99,85 @@ T ReadAt(const unsigned char* bytes, size_t offset) {
   return value;
 }
 
-// Polygons point at vertices, neighbours and detail triangles by index; one out of range would make
-// Detour read outside the tile.
-bool IndicesInRange(const unsigned char* bytes, const dtMeshHeader& h, const TileLayout& layout) {
-  for (int i = 0; i < h.polyCount; ++i) {
-    const auto poly = ReadAt<dtPoly>(bytes, layout.polysOffset + sizeof(dtPoly) * static_cast<size_t>(i));
-    if (poly.vertCount > DT_VERTS_PER_POLYGON) return false;
-    for (int k = 0; k < poly.vertCount; ++k) {
-      if (poly.verts[k] >= h.vertCount) return false;
-      const unsigned short nei = poly.neis[k];
-      if (nei != 0 && !(nei & DT_EXT_LINK) && nei > h.polyCount) return false;
-    }
-    if (i >= h.detailMeshCount) continue;
-    const auto detail =
-        ReadAt<dtPolyDetail>(bytes, layout.detailMeshesOffset + sizeof(dtPolyDetail) * static_cast<size_t>(i));
-    if (uint64_t{detail.vertBase} + detail.vertCount > static_cast<uint64_t>(h.detailVertCount) ||
-        uint64_t{detail.triBase} + detail.triCount > static_cast<uint64_t>(h.detailTriCount)) {
-      return false;
-    }
-    for (unsigned t = 0; t < detail.triCount; ++t) {
-      const unsigned char* tri = bytes + layout.detailTrisOffset + 4 * (size_t{detail.triBase} + t);
-      for (int k = 0; k < 3; ++k) {
-        if (tri[k] >= poly.vertCount + detail.vertCount) return false;
-      }
-    }
+// Vertices go into squared distances: they must be finite and small enough for those to stay finite.
+bool VerticesUsable(const unsigned char* bytes, size_t offset, int count) {
+  constexpr float c_maxCoordinate = 1.0e6f;  // metres
+  for (size_t i = 0; i < 3 * static_cast<size_t>(count); ++i) {
+    const float v = ReadAt<float>(bytes, offset + sizeof(float) * i);
+    if (!(std::fabs(v) <= c_maxCoordinate)) return false;
   }
   return true;
+}
+
+// A polygon points at vertices and neighbours by index; one out of range would make Detour read outside
+// the tile. Only ground polygons of area 0, as our builds make them: off-mesh links index a table of
+// their own, and areas become bits of an int mask.
+bool PolygonUsable(const dtPoly& poly, const dtMeshHeader& h) {
+  if (poly.getType() != DT_POLYTYPE_GROUND || poly.getArea() != 0) return false;
+  if (poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON) return false;
+  for (int k = 0; k < poly.vertCount; ++k) {
+    if (poly.verts[k] >= h.vertCount) return false;
+    const unsigned short nei = poly.neis[k];
+    if (nei != 0 && !(nei & DT_EXT_LINK) && nei > h.polyCount) return false;
+  }
+  return true;
+}
+
+// Detour takes heights from a polygon's detail triangles and, when those miss, the nearest of their
+// edges (a boundary edge for points outside): it assumes at least one triangle with a boundary edge.
+bool DetailUsable(const unsigned char* bytes, const dtMeshHeader& h, const TileLayout& layout, const dtPoly& poly,
+                  const dtPolyDetail& detail) {
+  if (detail.triCount == 0) return false;
+  if (uint64_t{detail.vertBase} + detail.vertCount > static_cast<uint64_t>(h.detailVertCount) ||
+      uint64_t{detail.triBase} + detail.triCount > static_cast<uint64_t>(h.detailTriCount)) {
+    return false;
+  }
+  bool boundary = false;
+  for (unsigned t = 0; t < detail.triCount; ++t) {
+    const unsigned char* tri = bytes + layout.detailTrisOffset + 4 * (size_t{detail.triBase} + t);
+    for (int k = 0; k < 3; ++k) {
+      if (tri[k] >= poly.vertCount + detail.vertCount) return false;
+      if (dtGetDetailTriEdgeFlags(tri[3], k) & DT_DETAIL_EDGE_BOUNDARY) boundary = true;
+    }
+  }
+  return boundary;
+}
+
+bool ContentsUsable(const unsigned char* bytes, const dtMeshHeader& h, const TileLayout& layout) {
+  if (!VerticesUsable(bytes, layout.vertsOffset, h.vertCount) ||
+      !VerticesUsable(bytes, layout.detailVertsOffset, h.detailVertCount)) {
+    return false;
+  }
+  for (int i = 0; i < h.polyCount; ++i) {
+    const auto poly = ReadAt<dtPoly>(bytes, layout.polysOffset + sizeof(dtPoly) * static_cast<size_t>(i));
+    const auto detail =
+        ReadAt<dtPolyDetail>(bytes, layout.detailMeshesOffset + sizeof(dtPolyDetail) * static_cast<size_t>(i));
+    if (!PolygonUsable(poly, h) || !DetailUsable(bytes, h, layout, poly, detail)) return false;
+  }
+  // A leaf of the bounding-volume tree names a polygon; an inner node's negative index skips ahead past
+  // its subtree, never beyond the end of the tree.
+  for (int n = 0; n < h.bvNodeCount; ++n) {
+    const auto node = ReadAt<dtBVNode>(bytes, layout.bvTreeOffset + sizeof(dtBVNode) * static_cast<size_t>(n));
+    if (node.i >= h.polyCount) return false;
+    if (node.i < 0 && -static_cast<int64_t>(node.i) > h.bvNodeCount - n) return false;
+  }
+  return true;
+}
+
+// Queries walk the tile grid over their box and quantize it with the tile's factor: bounds that are not
+// finite, a tile thinner than a cell, or a factor past 16 bits would make them loop for ever or overflow.
+bool BoundsUsable(const dtMeshHeader& h) {
+  constexpr float c_minSide = 0.05f;  // metres; a real tile is at least one cell wide
+  const float values[] = {h.walkableHeight, h.walkableRadius, h.walkableClimb, h.bvQuantFactor};
+  for (const float v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  if (!(h.bvQuantFactor > 0.0f)) return false;
+  for (int k = 0; k < 3; ++k) {
+    if (!std::isfinite(h.bmin[k]) || !std::isfinite(h.bmax[k]) || h.bmax[k] < h.bmin[k]) return false;
+    if (static_cast<double>(h.bmax[k] - h.bmin[k]) * h.bvQuantFactor > 65535.0) return false;
+  }
+  return h.bmax[0] - h.bmin[0] >= c_minSide && h.bmax[2] - h.bmin[2] >= c_minSide;
 }
 
 // Why the bytes are not one whole solo tile of this Detour, or "" when they are.
@@ -139,12 +195,14 @@ std::string TileProblem(const unsigned char* bytes, size_t size) {
   for (const int count : counts) {
     if (count < 0) return "has a negative count in its header";
   }
+  if (!BoundsUsable(h)) return "has bounds that no build makes (not finite, empty or out of scale)";
   const TileLayout layout = LayoutOf(h);
   if (layout.size != size) {
     return "holds " + std::to_string(size) + " bytes where its header asks for " + std::to_string(layout.size);
   }
-  if (h.detailMeshCount > h.polyCount || !IndicesInRange(bytes, h, layout)) {
-    return "has an index out of range";
+  // Every polygon has its detail mesh, and no off-mesh links: Detour reads both without bounds.
+  if (h.detailMeshCount != h.polyCount || h.offMeshConCount != 0 || !ContentsUsable(bytes, h, layout)) {
+    return "has an index out of range or a polygon no build makes";
   }
   return "";
 }

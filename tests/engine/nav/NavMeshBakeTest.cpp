@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -132,7 +133,15 @@ TEST(NavMeshDataBytesTest, BytesThatAreNotOneWholeTileGiveNoMesh) {
   const std::vector<unsigned char>& good = built->Bytes();
   dtMeshHeader header;
   std::memcpy(&header, good.data(), sizeof header);
-  const size_t polysAt = ((sizeof(dtMeshHeader) + 3) & ~size_t{3}) + 12 * static_cast<size_t>(header.vertCount);
+  // Where the sections lie (Detour pads each to 4 bytes; these sizes already are).
+  const size_t vertsAt = (sizeof(dtMeshHeader) + 3) & ~size_t{3};
+  const size_t polysAt = vertsAt + 12 * static_cast<size_t>(header.vertCount);
+  const size_t detailAt = polysAt + sizeof(dtPoly) * static_cast<size_t>(header.polyCount) +
+                          sizeof(dtLink) * static_cast<size_t>(header.maxLinkCount);
+  const size_t bvTreeAt = detailAt + sizeof(dtPolyDetail) * static_cast<size_t>(header.detailMeshCount) +
+                          12 * static_cast<size_t>(header.detailVertCount) +
+                          4 * static_cast<size_t>(header.detailTriCount);
+  ASSERT_GT(header.bvNodeCount, 0);
   struct Case {
     const char* what;
     std::function<void(std::vector<unsigned char>&)> spoil;
@@ -151,6 +160,28 @@ TEST(NavMeshDataBytesTest, BytesThatAreNotOneWholeTileGiveNoMesh) {
          std::memcpy(&b[polysAt + offsetof(dtPoly, verts)], &bad, sizeof bad);
        },
        "out of range"},
+      // Shapes no build makes, which Detour's queries would follow out of the tile or into a null pointer.
+      {"a polygon in another area", [&](std::vector<unsigned char>& b) { b[polysAt + offsetof(dtPoly, areaAndtype)] = 5; },
+       "no build makes"},
+      {"a polygon without detail triangles",
+       [&](std::vector<unsigned char>& b) { b[detailAt + offsetof(dtPolyDetail, triCount)] = 0; }, "no build makes"},
+      {"a vertex that is not a number",
+       [&](std::vector<unsigned char>& b) {
+         const float nan = std::numeric_limits<float>::quiet_NaN();
+         std::memcpy(&b[vertsAt + 4], &nan, sizeof nan);
+       },
+       "no build makes"},
+      {"a tree node skipping past the end",
+       [&](std::vector<unsigned char>& b) {
+         const int escape = -(header.bvNodeCount + 1);
+         std::memcpy(&b[bvTreeAt + offsetof(dtBVNode, i)], &escape, sizeof escape);
+       },
+       "no build makes"},
+      {"bounds without width",
+       [&](std::vector<unsigned char>& b) {
+         std::memcpy(&b[offsetof(dtMeshHeader, bmax)], &header.bmin[0], sizeof(float));
+       },
+       "bounds"},
   };
   for (const Case& c : cases) {
     std::vector<unsigned char> bytes = good;
