@@ -1,7 +1,7 @@
 // Whole levels played headless by the autoplay bot on the real content, from the first frame to the
 // last win: how many times faster than real time the simulation runs (the goal is at least 1000×).
-// The argument is the number of levels: 1 is the first, short level alone, where loading the scenes and
-// building the navigation mesh weigh most; 5 is every authored level in a row.
+// The argument is the number of levels: 1 is the first, short level alone, where loading its scene weighs
+// most; 5 is every authored level in a row.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,7 +68,7 @@ void BM_WholeLevelByTheBot(benchmark::State& state) {
   state.counters["times_real_time"] = gameSeconds / wallSeconds;
   // On a shared machine other work only ever slows a run down: the fastest run is the steadiest figure.
   state.counters["best_times_real_time"] = bestRatio;
-  // The longest frame is the one that loads the level scene and builds its navigation mesh.
+  // The longest frame is the one that loads a level scene (and its baked navigation mesh).
   state.counters["longest_frame_ms"] = longestFrame * 1000.0;
   state.counters["game_s_per_level"] = gameSeconds / static_cast<double>(state.iterations() * levels);
   engine::Log::SetEchoToStderr(true);
