@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/FileSystem.h"
 #include "engine/data/Path.h"
-#include "engine/nav/Fnv1aHash.h"
+#include "engine/core/Fnv1aHash.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/nav/Fnv1aHash.h"
+#include "engine/core/Fnv1aHash.h"
 
 namespace engine {
 

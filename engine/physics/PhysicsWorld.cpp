@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fnv1aHash.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -69,17 +70,10 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wr
   return true;
 }
 
-void HashBytes(uint64_t& hash, const void* data, size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < size; ++i) {
-    hash ^= bytes[i];
-    hash *= 1099511628211ull;
-  }
-}
-
-void HashVector(uint64_t& hash, const btVector3& v) {
-  const float values[3] = {v.x(), v.y(), v.z()};
-  HashBytes(hash, values, sizeof(values));
+void AddVector(Fnv1aHash& hash, const btVector3& v) {
+  hash.AddFloat(v.x());
+  hash.AddFloat(v.y());
+  hash.AddFloat(v.z());
 }
 
 constexpr int c_contactPoolSize = 256;
@@ -177,17 +171,19 @@ bool PhysicsWorld::LayerMasksCollide(uint32_t a, uint32_t b) const {
 }
 
 uint64_t PhysicsWorld::StateHash() const {
-  uint64_t hash = 14695981039346656037ull;
+  Fnv1aHash hash;
   for (const Rigidbody* body : m_bodies) {
     const btRigidBody& b = *body->m_binding->body;
-    HashVector(hash, b.getWorldTransform().getOrigin());
+    AddVector(hash, b.getWorldTransform().getOrigin());
     const btQuaternion q = b.getWorldTransform().getRotation();
-    const float rotation[4] = {q.x(), q.y(), q.z(), q.w()};
-    HashBytes(hash, rotation, sizeof(rotation));
-    HashVector(hash, b.getLinearVelocity());
-    HashVector(hash, b.getAngularVelocity());
+    hash.AddFloat(q.x());
+    hash.AddFloat(q.y());
+    hash.AddFloat(q.z());
+    hash.AddFloat(q.w());
+    AddVector(hash, b.getLinearVelocity());
+    AddVector(hash, b.getAngularVelocity());
   }
-  return hash;
+  return hash.Value();
 }
 
 // ------------------------------------------------------------------------------------------ membership
