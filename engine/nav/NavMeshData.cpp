@@ -66,11 +66,11 @@ dtQueryFilter FilterFor(int areaMask) {
 // The tile's sections, in the order and with the padding that Detour lays them out in.
 struct TileLayout {
   size_t vertsOffset = 0;
-  size_t bvTreeOffset = 0;
   size_t polysOffset = 0;
   size_t detailMeshesOffset = 0;
   size_t detailVertsOffset = 0;
   size_t detailTrisOffset = 0;
+  size_t bvTreeOffset = 0;
   size_t size = 0;
 };
 
