@@ -6,6 +6,7 @@
 #include "VelkorTools/Core/DesignPatterns/SingletonQuillon.h"
 #include "CindralProperty/RegisterTypes.h"
 #include "Fendrel/RegisterTypes.h"
+#include "VarnetAnimations/RegisterTypes.h"
 #include "VelkorTools/CameraManager/RegisterTypes.h"
 #include "VelkorTools/LevelManager/RegisterTypes.h"
 #include "VelkorTools/RenderSettings/RegisterTypes.h"
@@ -43,6 +44,7 @@ void RegisterAllTypes() {
   engine::RegisterRenderTypes();
   engine::RegisterNavTypes();
   CindralProperty::RegisterTypes();
+  VarnetAnimations::RegisterTypes();
   VelkorTools::LevelManager::RegisterTypes();
   VelkorTools::Menus::RegisterTypes();
   Zub::RegisterTypes();
