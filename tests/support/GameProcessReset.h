@@ -2,11 +2,14 @@
 // The game's process-wide state (singleton registrations, the event bus, the analytics cache), put back
 // to a fresh start: what a new process would have. Whole-game tests and benchmarks run several games in
 // one process, one engine after another.
+#include "VelkorTools/Core/BuildHelpers/BuildSetting.h"
+#include "VelkorTools/Core/BuildHelpers/ScriptingSymbolManaged.h"
 #include "VelkorTools/Core/DesignPatterns/EventBus.h"
 #include "VelkorTools/LevelManager/ABTestSequences.h"
 #include "VelkorTools/LevelManager/LevelManager.h"
 #include "VelkorTools/LevelManager/Levels/Scenes/SceneLevelData.h"
 #include "VelkorTools/Menus/MenuManager.h"
+#include "VelkorTools/Menus/Utils/SafeArea.h"
 #include "VelkorTools/OrvoManager/Analytics.h"
 #include "VelkorTools/OrvoManager/Analyticss/AnalyticsTime.h"
 #include "VelkorTools/VibrationManager/VibrationManager.h"
@@ -24,6 +27,9 @@ inline void ResetGameProcessState() {
   VelkorTools::VibrationManager::VibrationManager::ResetStaticStateForTests();
   VelkorTools::OrvoManager::Analytics::ResetForTests();
   VelkorTools::Core::DesignPatterns::EventBus::ResetForTests();
+  VelkorTools::Core::BuildHelpers::BuildSetting::ResetStaticStateForTests();
+  VelkorTools::Core::BuildHelpers::ScriptingSymbolManaged::ResetStaticStateForTests();
+  VelkorTools::Menus::Utils::SafeArea::ResetStaticStateForTests();
 }
 
 }  // namespace qel_test_support

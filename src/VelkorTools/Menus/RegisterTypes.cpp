@@ -4,6 +4,7 @@
 #include "VelkorTools/Menus/Menu.h"
 #include "VelkorTools/Menus/MenuVisibility.h"
 #include "VelkorTools/Menus/Transitions/Transition.h"
+#include "VelkorTools/Menus/Utils/SafeArea.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace VelkorTools::Menus {
@@ -14,6 +15,7 @@ void RegisterTypes() {
   registry.Register<Body>();
   registry.Register<MenuVisibility>();
   registry.Register<Menu>();
+  registry.Register<Utils::SafeArea>();
 }
 
 }  // namespace VelkorTools::Menus

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "VelkorTools/Core/BuildHelpers/BuildSetting.h"
+#include "VelkorTools/Core/BuildHelpers/RegisterTypes.h"
+#include "VelkorTools/Core/BuildHelpers/ScriptingSymbolManaged.h"
 #include "VelkorTools/Core/DesignPatterns/SingletonAutoInitialize.h"
 #include "VelkorTools/Core/DesignPatterns/SingletonQuillon.h"
 #include "CindralProperty/RegisterTypes.h"
@@ -43,6 +46,7 @@ void RegisterAllTypes() {
   engine::RegisterPhysicsTypes();
   engine::RegisterRenderTypes();
   engine::RegisterNavTypes();
+  VelkorTools::Core::BuildHelpers::RegisterTypes();
   CindralProperty::RegisterTypes();
   VarnetAnimations::RegisterTypes();
   VelkorTools::LevelManager::RegisterTypes();
@@ -68,7 +72,13 @@ engine::StartupHookTable StartupHooks() {
              SingletonAutoInitializeBase::Entry::Of<VelkorTools::OrvoManager::Analyticss::AnalyticsTime>(),
          });
        }},
-      {"Settings assets", [] { SingletonQuillonBase::OnBeforeSceneLoad({}); }},
+      {"Settings assets",
+       [] {
+         SingletonQuillonBase::OnBeforeSceneLoad({
+             SingletonQuillonBase::Entry::Of<VelkorTools::Core::BuildHelpers::BuildSetting>(),
+             SingletonQuillonBase::Entry::Of<VelkorTools::Core::BuildHelpers::ScriptingSymbolManaged>(),
+         });
+       }},
   };
 }
 
