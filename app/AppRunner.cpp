@@ -94,7 +94,7 @@ int AppRunner::Run() {
     SampleScene::Build();
   } else {
     summary.Listen();
-    if (!Qel::Boot::LoadFirstScene()) return 1;
+    if (!Qel::Boot::LoadFirstScene(cl.scene)) return 1;
     if (cl.autoplay) engine.GetService<qel_bot::AutoplayBot>();
   }
 

@@ -23,6 +23,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 const char* UsageText() {
   return "usage: qel [--headless] [--autoplay] [--frames N] [--levels N] [--seed S] [--data-dir DIR]\n"
          "           [--journal] [--screenshot FILE --frame N] [--remote-config FILE] [--size WxH] [--sample]\n"
+         "           [--scene NAME]\n"
          "       qel --bake-navmeshes   (bakes every scene's navigation mesh into content/NavMeshes/)\n";
 }
 
@@ -66,6 +67,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!value(cl.dataDir)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(cl.screenshot)) return std::nullopt;
+    } else if (a == "--scene") {
+      if (!value(cl.scene)) return std::nullopt;
+      if (cl.scene.empty()) {
+        error = "--scene needs a scene name";
+        return std::nullopt;
+      }
     } else if (a == "--remote-config") {
       if (!value(cl.remoteConfig)) return std::nullopt;
     } else if (a == "--size") {

@@ -82,14 +82,19 @@ engine::StartupHookTable StartupHooks() {
   };
 }
 
-bool LoadFirstScene() {
+bool LoadFirstScene(const std::string& sceneName) {
   engine::SceneLoader& loader = engine::SceneLoader::Get();
   if (loader.Builds().Count() == 0) {
     engine::Log::Error("The build list is empty: there is no first scene to load");
     return false;
   }
+  const int buildIndex = sceneName.empty() ? 0 : loader.Builds().IndexOf(sceneName);
+  if (buildIndex < 0) {
+    engine::Log::Error("There is no scene '" + sceneName + "' in the build list");
+    return false;
+  }
   std::string error;
-  engine::Scene* scene = loader.LoadNow(loader.Builds().PathAt(0), 0, error);
+  engine::Scene* scene = loader.LoadNow(loader.Builds().PathAt(buildIndex), buildIndex, error);
   if (!scene) {
     engine::Log::Error("The first scene could not be loaded: " + error);
     return false;

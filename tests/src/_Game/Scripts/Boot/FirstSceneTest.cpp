@@ -1,0 +1,56 @@
+// The scene the game starts in: the build list's first, or one named in its place (qel --scene NAME).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "_Game/Scripts/Boot/GameBoot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/BuildList.h"
+#include "engine/data/FileSystem.h"
+#include "engine/data/SceneLoader.h"
+
+namespace {
+
+class FirstSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Qel::Boot::RegisterAllTypes();
+    engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
+  }
+  void TearDown() override { engine::FileSystem::SetContentFolder(""); }
+  engine::Engine engine;
+};
+
+TEST_F(FirstSceneTest, ANamedSceneLoadsInPlaceOfTheFirstWithItsOwnBuildIndex) {
+  struct Case {
+    std::string asked;
+    std::string name;
+    int buildIndex;
+  };
+  const engine::BuildList& builds = engine::SceneLoader::Get().Builds();
+  ASSERT_GE(builds.Count(), 3);
+  for (const Case& c : {Case{builds.NameAt(2), builds.NameAt(2), 2}, Case{builds.PathAt(1), builds.NameAt(1), 1}}) {
+    engine::Engine fresh;
+    engine::LogCapture capture;
+    ASSERT_TRUE(Qel::Boot::LoadFirstScene(c.asked)) << c.asked;
+    const engine::Scene* active = engine::SceneManager::GetActiveScene();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->Name(), c.name);
+    EXPECT_EQ(active->BuildIndex(), c.buildIndex);
+    EXPECT_EQ(engine::SceneManager::GetSceneByBuildIndex(0), nullptr) << "the first scene is not loaded as well";
+  }
+}
+
+TEST_F(FirstSceneTest, AnUnknownSceneNameLogsAnErrorAndLoadsNothing) {
+  const engine::Scene* before = engine::SceneManager::GetActiveScene();
+  engine::LogCapture capture;
+  EXPECT_FALSE(Qel::Boot::LoadFirstScene("NoSuchScene"));
+  EXPECT_TRUE(capture.Contains(engine::LogType::Error, "NoSuchScene"));
+  EXPECT_EQ(engine::SceneManager::GetActiveScene(), before);
+  EXPECT_EQ(engine::SceneManager::GetSceneByBuildIndex(0), nullptr);
+}
+
+}  // namespace
