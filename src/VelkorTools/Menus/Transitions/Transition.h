@@ -28,6 +28,13 @@ class Transition : public engine::DataAsset {
   // Stop the menu's running transition routine and give the body this transition's start look or end look.
   virtual void SetToFrom(Menu& menu) = 0;
   virtual void SetToTo(Menu& menu) = 0;
+
+ protected:
+  // A transition that can't run: the menu's running routine is stopped and the completion runs now, so
+  // neither the menu nor the input blocker waits for an end that would never come.
+  static void CompleteAtOnce(Menu& menu, const Callback& callback);
+  // Stops the menu's running routine, when there is a manager.
+  static void StopRunning(Menu& menu);
 };
 
 }  // namespace VelkorTools::Menus::Transitions
