@@ -111,6 +111,12 @@ void InputSystem::OnFrameStart() {
       if (button) heldButtons.insert(e.id);
     }
   }
+  FollowFirstTouchWithoutMouse();
+}
+
+void InputSystem::FollowFirstTouchWithoutMouse() {
+  // On a touch screen the pointer is the first finger; it stays where that finger last was.
+  if (!MousePresent() && !m_touches.empty()) m_mousePosition = m_touches.front().position;
 }
 
 bool InputSystem::Apply(const InputEvent& event, double now) {

@@ -40,6 +40,7 @@ class InputSystem : public EngineService {
   const Touch* FindTouch(int fingerId) const;
 
   bool MousePresent() const { return m_source && m_source->MousePresent(); }
+  // The mouse pointer; without a mouse, the first touch's position (kept after its release).
   Vector2 MousePosition() const { return m_mousePosition; }
   // Held this frame / pressed this frame / released this frame.
   bool MouseButton(int button) const;
@@ -70,6 +71,7 @@ class InputSystem : public EngineService {
   bool ApplyMouseButton(const InputEvent& event);
   Touch* FindMutable(int fingerId);
   bool ChangedPhaseThisFrame(const Touch& touch) const;
+  void FollowFirstTouchWithoutMouse();
 
   std::unique_ptr<InputSource> m_source;
   std::vector<Touch> m_touches;

@@ -4,6 +4,7 @@
 
 #include "Fendrel/MergeElement.h"
 #include "Fendrel/MergeElement3D.h"
+#include "Fendrel/SnapTarget.h"
 #include "VelkorTools/TouchInput/ScriptOrder.h"
 #include "VelkorTools/TouchInput/TouchInputHandler.h"
 #include "VelkorTools/VibrationManager/VibrationManager.h"
@@ -103,6 +104,7 @@ bool DragController::StartDrag() {
   Vibrate(m_startDragVibration);
   m_onStartDrag.Invoke(piece);
   m_isSnapTargetTriggered = false;
+  if (piece->GetSnapTarget()) piece->AddOnTriggerWithSnapTargetListerner(this, &DragController::OnTriggerWithSnapTarget);
   if (engine::SceneObject* dragTarget = m_dragTarget.Get()) dragTarget->GetTransform().SetPosition(GetDragPosition(piece));
   m_isMovingElement = true;
   return true;
@@ -117,10 +119,32 @@ bool DragController::StopDrag() {
     m_isMovingElement = false;
     return false;
   }
+  // A target destroyed since the piece touched it leaves nothing to snap onto: the release merges instead.
+  if (SnapTarget* target = selected->GetSnapTarget(); m_isSnapTargetTriggered && target) {
+    Snap(*selected, *target);
+    m_isMovingElement = false;
+    return true;
+  }
   if (TryToMerge(selected)) return true;
   m_isMovingElement = false;
   return true;
 }
+
+void DragController::Snap(MergeElement& selected, SnapTarget& target) {
+  const engine::Ref<DragController> self(this);
+  const engine::Ref<MergeElement> piece(&selected);
+  const engine::Ref<SnapTarget> snapTarget(&target);
+  selected.SnapToTarget(target, m_snapDuration).OnComplete([self, piece, snapTarget] {
+    DragController* controller = self.Get();
+    if (!controller) return;
+    controller->Vibrate(controller->m_snapVibration);
+    if (SnapTarget* reached = snapTarget.Get()) reached->SetActive(false);
+    controller->m_onEndSnapElementEvent.Invoke(piece.Get());
+  });
+  m_onStartSnap.Invoke(&target, &selected);
+}
+
+void DragController::OnTriggerWithSnapTarget(SnapTarget* /*target*/) { m_isSnapTargetTriggered = true; }
 
 bool DragController::TryToMerge(MergeElement* mergeElementSelected) {
   MergeElement* found = SearchMergeElement(mergeElementSelected);
@@ -168,7 +192,7 @@ std::vector<MergeElement*> DragController::GetPeerElements(const std::vector<Mer
     bool levelOnBoard = false;
     for (size_t j = board.size(); j-- > 0;) {
       const MergeElement* piece = board[j].Get();
-      if (!piece) continue;
+      if (!piece || piece->IsGone()) continue;
       if (piece->GetMergeElementType() == candidate->GetMergeElementType()) chainOnBoard = true;
       if (piece != candidate && piece->Level == candidate->Level) levelOnBoard = true;
     }

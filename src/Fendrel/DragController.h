@@ -1,7 +1,8 @@
 #pragma once
 // Turns finger 0 into board actions: a finger down picks the piece under the finger, held touches steer
-// it toward the finger through the physics step, and a finger up tries to merge it with a partner. Keeps
-// the board list, plays haptics and raises start-drag, drag, drop and merge. Where a piece is found and
+// it toward the finger through the physics step, and a finger up snaps it onto its snap target (when it
+// touched it during the drag) or tries to merge it with a partner. Keeps the board list, plays haptics and
+// raises start-drag, drag, drop, merge, start-snap and end-snap. Where a piece is found and
 // where a partner is searched are the subclasses' business. It listens to touches while enabled, and runs
 // after the pieces.
 //
@@ -35,6 +36,7 @@ class FingerTouch;
 namespace Fendrel {
 
 class MergeElement;
+class SnapTarget;
 
 class DragController : public engine::Component {
  public:
@@ -59,6 +61,9 @@ class DragController : public engine::Component {
   engine::ListenerHandle AddOnEndSnapElementListerner(std::function<void(MergeElement*)> callback) {
     return m_onEndSnapElementEvent.AddListener(std::move(callback));
   }
+  engine::ListenerHandle AddOnStartSnap(std::function<void(SnapTarget*, MergeElement*)> callback) {
+    return m_onStartSnap.AddListener(std::move(callback));
+  }
   // The same, for member functions (removable by object and method).
   template <class C>
   void AddOnStartDrag(C* owner, void (C::*method)(MergeElement*)) { m_onStartDrag.AddListener(owner, method); }
@@ -74,6 +79,8 @@ class DragController : public engine::Component {
   void InitMergeElements(const std::vector<MergeElement*>& mergeElements);
   // Candidates, last first, whose chain is on the board and whose level another board piece has.
   std::vector<MergeElement*> GetPeerElements(const std::vector<MergeElement*>& elements) const;
+  // The selection touched its snap target during this drag (the piece's snap-trigger event).
+  void OnTriggerWithSnapTarget(SnapTarget* target);
 
   // Where the finger's point lies on the ground (y = 0), plus the drag offset. A projection that
   // divides by zero (a camera looking level) logs a warning once and gives the piece's own position, so
@@ -144,11 +151,14 @@ class DragController : public engine::Component {
   engine::Event<MergeElement*> m_onMerge;
   engine::Event<MergeElement*> m_onStartDrag;
   engine::Event<MergeElement*> m_onEndSnapElementEvent;
+  engine::Event<SnapTarget*, MergeElement*> m_onStartSnap;
 
  private:
   void OnTouchDown(const VelkorTools::TouchInput::FingerTouch& finger);
   void OnTouchContinue(const VelkorTools::TouchInput::FingerTouch& finger);
   void OnTouchUp(const VelkorTools::TouchInput::FingerTouch& finger);
+  // Moves the released piece onto its snap target; the target is deactivated when the move ends.
+  void Snap(MergeElement& selected, SnapTarget& target);
   // The projection of the finger onto the ground, or false when it would divide by zero.
   bool ProjectFinger(engine::Vector3& ground) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Fendrel/MergeElementType.h"
+#include "Fendrel/SnapTarget.h"
 #include "VelkorTools/Core/DesignPatterns/ClassName.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -25,6 +26,7 @@ void MergeElement::Describe(engine::TypeBuilder<MergeElement>& type) {
   type.Field("m_onSnapToTarget", &MergeElement::m_onSnapToTarget).Protected().Serialized();
   type.Field("m_mergeElementType", &MergeElement::m_mergeElementType).Protected();
   type.Field("m_initialVisualScale", &MergeElement::m_initialVisualScale).Protected();
+  type.Field("m_snapTarget", &MergeElement::m_snapTarget).Protected();
   type.Field("m_timeCreation", &MergeElement::m_timeCreation).Protected();
   type.Field("m_mergeStavel", &MergeElement::m_mergeStavel).Protected();
   type.Field("m_element", &MergeElement::m_element).Protected();
@@ -66,6 +68,24 @@ bool MergeElement::IsMergeable(const MergeElement* mergeElement) const {
   const MergeElementType* chain = m_mergeElementType.Get();
   return chain && mergeElement->GetMergeElementType() == chain && mergeElement->Level == Level;
 }
+
+void MergeElement::AddTarget(SnapTarget* target) { m_snapTarget = target; }
+
+SnapTarget* MergeElement::GetSnapTarget() const { return m_snapTarget.Get(); }
+
+void MergeElement::OnTriggerWithSnapTarget() {
+  if (m_onTriggerWithSnapTargetEvent.ListenerCount() > 0) m_onTriggerWithSnapTargetEvent.Invoke(m_snapTarget.Get());
+}
+
+engine::Tween MergeElement::SnapToTarget(SnapTarget& snapTarget, float duration) {
+  const engine::Ref<MergeElement> self(this);
+  MoveTo(snapTarget.Position(), duration).OnComplete([self] {
+    if (MergeElement* piece = self.Get()) piece->m_onSnapToTarget.Invoke();
+  });
+  return RotateTo(snapTarget.Rotation(), duration);
+}
+
+bool MergeElement::IsGone() const { return IsPendingDestroy() || GetSceneObject().IsPendingDestroy(); }
 
 std::string MergeElement::ToString() const {
   return Name() + " (" + VelkorTools::Core::DesignPatterns::ClassNameOf(typeid(*this)) + ")";

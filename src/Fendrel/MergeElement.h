@@ -25,6 +25,7 @@ class TypeBuilder;
 namespace Fendrel {
 
 class MergeElementType;
+class SnapTarget;
 
 class MergeElement : public engine::Component {
  public:
@@ -66,6 +67,25 @@ class MergeElement : public engine::Component {
   void RemoveOnMergeListerner(engine::ListenerHandle handle) { m_onMergeEvent.RemoveListener(handle); }
   int MergeListenerCount() const { return m_onMergeEvent.ListenerCount(); }
 
+  // Snapping: the target the piece may snap onto, and the event raised when the piece enters it.
+  void AddTarget(SnapTarget* target);
+  SnapTarget* GetSnapTarget() const;
+  template <class C>
+  void AddOnTriggerWithSnapTargetListerner(C* owner, void (C::*method)(SnapTarget*)) {
+    m_onTriggerWithSnapTargetEvent.AddListener(owner, method);
+  }
+  engine::ListenerHandle AddOnTriggerWithSnapTargetListerner(std::function<void(SnapTarget*)> callback) {
+    return m_onTriggerWithSnapTargetEvent.AddListener(std::move(callback));
+  }
+  // Raised by the snap target when this piece enters it.
+  void OnTriggerWithSnapTarget();
+  // Moves and turns the piece onto the target; the snap event is raised when the move ends. Returns the
+  // rotation tween.
+  engine::Tween SnapToTarget(SnapTarget& snapTarget, float duration);
+
+  // Destroyed, or to be destroyed at the end of this frame (a merged piece): no longer on the board.
+  bool IsGone() const;
+
   // The piece's text form in logs: its name and class.
   std::string ToString() const;
 
@@ -105,9 +125,11 @@ class MergeElement : public engine::Component {
   float m_timeCreation = 0.0f;
   engine::Ref<MergeElement> m_mergeStavel;
   engine::Ref<engine::SceneObject> m_element;
+  engine::Ref<SnapTarget> m_snapTarget;
 
  private:
   MergeEvent m_onMergeEvent;
+  engine::Event<SnapTarget*> m_onTriggerWithSnapTargetEvent;
 };
 
 }  // namespace Fendrel

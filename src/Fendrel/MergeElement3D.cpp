@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Fendrel/MergeElementType.h"
+#include "Fendrel/RejectField.h"
 #include "VelkorTools/Core/Extensions/ObjectX.h"
 #include "VelkorTools/TouchInput/ScriptOrder.h"
 #include "VelkorTools/VibrationManager/VibrationManager.h"
@@ -35,6 +36,7 @@ float ClampLowFirst(float value, float min, float max) {
 
 void MergeElement3D::Describe(engine::TypeBuilder<MergeElement3D>& type) {
   type.Name("Fendrel.MergeElement3D").Base<MergeElement>().With(std::make_shared<VelkorTools::TouchInput::ScriptOrder>(300));
+  type.Field("m_rejectFieldStavel", &MergeElement3D::m_rejectFieldStavel).Private().Serialized();
   type.Field("m_physicMat", &MergeElement3D::m_physicMat).Private().Serialized();
   type.Field("m_shockParticle", &MergeElement3D::m_shockParticle).Private().Serialized();
   type.Field("m_rigidbody", &MergeElement3D::m_rigidbody).Private();
@@ -59,10 +61,24 @@ void MergeElement3D::Init(int level, MergeElementType* mergeElementType) {
   } else {
     engine::Log::Warning("MergeElement3D " + Name() + " has no rigidbody: it moves by its transform", this);
   }
+  if (m_rejectFieldStavel.Get()) AddRejectField();
   const float width = static_cast<float>(engine::Screen::Width());
   const float height = static_cast<float>(engine::Screen::Height());
   screenLimits = {engine::Vector2(0, 0),     engine::Vector2(0, height),         engine::Vector2(width, height),
                   engine::Vector2(width, 0), engine::Vector2(width / 2.0f, 0), engine::Vector2(width / 2.0f, height)};
+}
+
+void MergeElement3D::AddRejectField() {
+  RejectField* field = engine::Instantiate(*m_rejectFieldStavel.Get(), &GetTransform());
+  if (!field) return;
+  // The field keeps the world's scale whatever the piece's own scale is.
+  const engine::Vector3 scale = GetTransform().LocalScale();
+  auto inverse = [this](float s) {
+    if (s != 0.0f) return 1.0f / s;
+    engine::Log::Warning("MergeElement3D " + Name() + " has a zero scale: its repulsion field keeps scale 1 on that axis", this);
+    return 1.0f;
+  };
+  field->GetTransform().SetLocalScale(engine::Vector3(inverse(scale.x), inverse(scale.y), inverse(scale.z)));
 }
 
 engine::Vector3 MergeElement3D::Position() const {
@@ -210,6 +226,8 @@ engine::Collider* MergeElement3D::Collider() const { return m_collider.Get(); }
 void MergeElement3D::SetPhysicMaterial(engine::PhysicMaterial* material) { m_physicMat = material; }
 
 void MergeElement3D::SetShockParticle(engine::SceneObject* stavel) { m_shockParticle = stavel; }
+
+void MergeElement3D::SetRejectFieldStavel(RejectField* stavel) { m_rejectFieldStavel = stavel; }
 
 void MergeElement3D::OnCollisionEnter(const engine::Collision& collision) {
   engine::SceneObject& other = collision.GetSceneObject();

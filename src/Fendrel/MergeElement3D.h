@@ -9,6 +9,8 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 
+class RejectField;
+
 namespace engine {
 class PhysicMaterial;
 class Rigidbody;
@@ -48,6 +50,7 @@ class MergeElement3D : public MergeElement {
   engine::Collider* Collider() const;
   void SetPhysicMaterial(engine::PhysicMaterial* material);
   void SetShockParticle(engine::SceneObject* stavel);
+  void SetRejectFieldStavel(RejectField* stavel);
 
   // The last piece of the same chain and level that touched this one.
   engine::Ref<MergeElement3D> CollidedMergePair;
@@ -58,6 +61,10 @@ class MergeElement3D : public MergeElement {
  private:
   std::vector<MergeElement3D*> FindMergeableElements(float mergeRadius);
 
+  // Puts an instance of the repulsion-field template under the piece, at the world's scale.
+  void AddRejectField();
+
+  engine::Ref<RejectField> m_rejectFieldStavel;
   engine::Ref<engine::PhysicMaterial> m_physicMat;
   engine::Ref<engine::SceneObject> m_shockParticle;
   engine::Ref<engine::Rigidbody> m_rigidbody;

@@ -6,6 +6,9 @@
 #include "Fendrel/MergeElement2D.h"
 #include "Fendrel/MergeElement3D.h"
 #include "Fendrel/MergeElementType.h"
+#include "Fendrel/PhysicDragController.h"
+#include "Fendrel/RejectField.h"
+#include "Fendrel/SnapTarget.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace Fendrel {
@@ -13,11 +16,14 @@ namespace Fendrel {
 void RegisterTypes() {
   engine::TypeRegistry& registry = engine::TypeRegistry::Global();
   registry.Register<MergeElementType>();
+  registry.Register<SnapTarget>();
+  registry.Register<RejectField>();
   registry.Register<MergeElement>();
   registry.Register<MergeElement3D>();
   registry.Register<MergeElement2D>();
   registry.Register<DragController>();
   registry.Register<GridDragController>();
+  registry.Register<PhysicDragController>();
 }
 
 }  // namespace Fendrel

@@ -200,3 +200,26 @@ TEST_F(InputSystemTest, TouchIndexOutOfRangeLogsAndGivesADefault) {
 }
 
 }  // namespace
+
+TEST_F(InputSystemTest, WithoutAMouseThePointerFollowsTheFirstTouchAndStaysAfterTheRelease) {
+  script.Press(0, {10, 20});
+  script.Move(0, {30, 40}, 1);
+  const int second = script.Cursor();
+  script.Release(0);
+  script.SetCursor(second - 1);
+  script.Press(1, {300, 400});  // down while finger 0 still is
+  script.Hold(2);
+  script.Release(1);
+  const std::vector<Vector2> pointer = {{10, 20}, {30, 40}, {30, 40}, {300, 400}, {300, 400}, {300, 400}};
+  for (size_t i = 0; i < pointer.size(); ++i) {
+    engine.Step();
+    EXPECT_EQ(Input::MousePosition(), pointer[i]) << "frame " << i;
+  }
+  EXPECT_EQ(input.TouchCount(), 0);
+
+  script.MouseMove({5, 6});  // a mouse now drives the pointer; touches leave it alone
+  script.Press(0, {700, 800});
+  engine.Step();
+  engine.Step();
+  EXPECT_EQ(Input::MousePosition(), Vector2(5, 6));
+}
