@@ -6,6 +6,7 @@
 #include "Fendrel/MergeElement2D.h"
 #include "Fendrel/MergeElement3D.h"
 #include "Fendrel/MergeElementType.h"
+#include "Fendrel/PhysicBoardSetup.h"
 #include "Fendrel/PhysicDragController.h"
 #include "Fendrel/RejectField.h"
 #include "Fendrel/SnapTarget.h"
@@ -24,6 +25,7 @@ void RegisterTypes() {
   registry.Register<DragController>();
   registry.Register<GridDragController>();
   registry.Register<PhysicDragController>();
+  registry.Register<PhysicBoardSetup>();
 }
 
 }  // namespace Fendrel
