@@ -23,16 +23,6 @@
 #include "engine/tween/Tweens.h"
 
 namespace Fendrel {
-namespace {
-
-// The lower bound first: below the minimum gives the minimum, otherwise above the maximum the maximum.
-float ClampLowFirst(float value, float min, float max) {
-  if (value < min) return min;
-  if (value > max) return max;
-  return value;
-}
-
-}  // namespace
 
 void MergeElement3D::Describe(engine::TypeBuilder<MergeElement3D>& type) {
   type.Name("Fendrel.MergeElement3D").Base<MergeElement>().With(std::make_shared<VelkorTools::TouchInput::ScriptOrder>(300));
@@ -186,9 +176,10 @@ void MergeElement3D::ClampPosition(engine::Camera& camera) {
   }
   const engine::Camera* main = engine::Camera::Main();
   const float ceiling = (main ? main->GetTransform() : camera.GetTransform()).Position().y;
-  body->SetPosition(engine::Vector3(ClampLowFirst(position.x, m_xMin, m_xMax),
-                                    ClampLowFirst(position.y, std::max(v[4].y, 0.0f), ceiling),
-                                    ClampLowFirst(position.z, m_zMin, m_zMax)));
+  // Mathf::Clamp tests the lower bound first, so a reversed range gives its minimum.
+  body->SetPosition(engine::Vector3(engine::Mathf::Clamp(position.x, m_xMin, m_xMax),
+                                    engine::Mathf::Clamp(position.y, std::max(v[4].y, 0.0f), ceiling),
+                                    engine::Mathf::Clamp(position.z, m_zMin, m_zMax)));
 }
 
 std::vector<MergeElement3D*> MergeElement3D::FindMergeableElements(float mergeRadius) {

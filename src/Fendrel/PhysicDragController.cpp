@@ -7,6 +7,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -16,13 +17,6 @@
 
 namespace Fendrel {
 namespace {
-
-// The lower bound first: below the minimum gives the minimum, otherwise above the maximum the maximum.
-float ClampLowFirst(float value, float min, float max) {
-  if (value < min) return min;
-  if (value > max) return max;
-  return value;
-}
 
 float HorizontalDistance(const engine::Vector3& a, const engine::Vector3& b) {
   const float dx = a.x - b.x;
@@ -52,8 +46,8 @@ engine::Vector3 PhysicDragController::GetDragPosition(MergeElement* mergeElement
   if (!m_useGameArea || !area || !pieceCollider) return position;
   const engine::Bounds bounds = area->GetBounds();
   const engine::Vector3 e = pieceCollider->GetBounds().extents;
-  position.x = ClampLowFirst(position.x, bounds.Min().x + e.x, bounds.Max().x - e.x);
-  position.z = ClampLowFirst(position.z, bounds.Min().z + e.z, bounds.Max().z - e.z);
+  position.x = engine::Mathf::Clamp(position.x, bounds.Min().x + e.x, bounds.Max().x - e.x);
+  position.z = engine::Mathf::Clamp(position.z, bounds.Min().z + e.z, bounds.Max().z - e.z);
   return position;
 }
 

@@ -1,30 +1,8 @@
 // The physics-board demo scene: its set-up puts the listed pieces on the board with their repulsion
 // fields, and hands the board every piece a merge makes, so merges go on up the chain.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "Fendrel/MergeElement3D.h"
+#include "BoardFixture.h"
 #include "Fendrel/PhysicDragController.h"
-#include "Fendrel/RegisterTypes.h"
 #include "Fendrel/RejectField.h"
-#include "VelkorTools/TouchInput/RegisterTypes.h"
-#include "VelkorTools/TouchInput/TouchInputHandler.h"
-#include "VelkorTools/VibrationManager/RegisterTypes.h"
-#include "VelkorTools/VibrationManager/VibrationManager.h"
-#include "engine/camera/Camera.h"
-#include "engine/camera/CameraTypes.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Find.h"
-#include "engine/core/Log.h"
-#include "engine/core/Screen.h"
-#include "engine/data/FileSystem.h"
-#include "engine/data/SceneLoader.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInputSource.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/reflect/CoreTypes.h"
 #include "engine/render/RenderTypes.h"
 
 namespace {
@@ -38,13 +16,8 @@ class PhysicBoardSetupTest : public ::testing::Test {
   void SetUp() override {
     VelkorTools::TouchInput::TouchInputHandler::ResetStaticStateForTests();
     VelkorTools::VibrationManager::VibrationManager::ResetStaticStateForTests();
-    engine::RegisterCoreTypes();
-    engine::RegisterPhysicsTypes();
-    engine::RegisterCameraTypes();
+    board_test::RegisterBoardTypes();
     engine::RegisterRenderTypes();
-    VelkorTools::TouchInput::RegisterTypes();
-    VelkorTools::VibrationManager::RegisterTypes();
-    Fendrel::RegisterTypes();
     engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
     engine::Screen::SetSize(1080, 1920);
     script = &engine.GetService<engine::InputSystem>().UseScriptedSource();

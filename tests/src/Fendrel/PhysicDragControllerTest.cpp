@@ -106,12 +106,13 @@ TEST_F(PhysicBoardTest, ATouchedPartnerCountsWithinThreeMergeRadiiHorizontallyEl
   }
 }
 
-TEST_F(PhysicBoardTest, PickingPrefersAPieceWithAPartnerThenTheDirectHitThenTheNearest) {
+TEST_F(PhysicBoardTest, PickingUnderThePointerPrefersAPieceWithAPartnerThenTheDirectHitThenTheNearest) {
   struct Case {
     const char* name;
     bool partnerForLevel2;     // a level-2 piece elsewhere on the board
     engine::Vector3 finger;    // the point of the ground's top face under the finger
     int expectedLevel;         // 0: nothing picked
+    bool peerPriority = true;  // off: only a piece the ray hits
   };
   // A level-1 piece just left of x = 0 and a level-2 piece a little farther right: the finger at x = 0
   // falls in the gap between them, and the search sphere around the ground point touches both.
@@ -120,6 +121,8 @@ TEST_F(PhysicBoardTest, PickingPrefersAPieceWithAPartnerThenTheDirectHitThenTheN
       {"between, no partners: the nearer one", false, {0, -0.5f, 0}, 1},
       {"straight on the level-2 piece, no partners", false, {0.9f, -0.5f, 0}, 2},
       {"on bare ground", true, {-2.5f, -0.5f, 3}, 0},
+      {"without peer priority, between", true, {0, -0.5f, 0}, 0, false},
+      {"without peer priority, straight on the level-1 piece", true, {-0.9f, -0.5f, 0}, 1, false},
   };
   MergeElement* picked = nullptr;
   board->AddOnStartDrag([&](MergeElement* piece) { picked = piece; });
@@ -129,11 +132,14 @@ TEST_F(PhysicBoardTest, PickingPrefersAPieceWithAPartnerThenTheDirectHitThenTheN
     MergeElement3D* two = MakePiece(2, {0.54f, 0, 0});
     MergeElement3D* partner = c.partnerForLevel2 ? MakePiece(2, {2, 0, -4}) : nullptr;
     picked = nullptr;
+    board->SetUsePeerPriority(c.peerPriority);
     script->Press(0, ScreenOf(c.finger));
     engine.Step();
     EXPECT_EQ(picked, c.expectedLevel == 1 ? one : c.expectedLevel == 2 ? two : nullptr);
-    EXPECT_NEAR(board->StartDragPosition().x, c.finger.x, 1e-3f);  // the ground point under the pointer
-    EXPECT_NEAR(board->StartDragPosition().z, c.finger.z, 1e-3f);
+    if (c.peerPriority) {  // the ground point under the pointer
+      EXPECT_NEAR(board->StartDragPosition().x, c.finger.x, 1e-3f);
+      EXPECT_NEAR(board->StartDragPosition().z, c.finger.z, 1e-3f);
+    }
     script->Release(0);
     Play();
     for (MergeElement3D* p : {one, two, partner}) {
