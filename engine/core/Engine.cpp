@@ -37,6 +37,8 @@ Engine::Engine(const EngineSettings& settings) : m_settings(settings) {
   m_screen.width = settings.screenWidth;
   m_screen.height = settings.screenHeight;
   m_screen.dpi = settings.screenDpi;
+  // Headless, the screen is the whole display; a window reports the real display when it opens.
+  if (settings.screenWidth > 0) m_screen.nativeDisplayWidth = settings.screenWidth;
   m_screen.safeArea = Rect(0, 0, static_cast<float>(settings.screenWidth), static_cast<float>(settings.screenHeight));
   if (settings.randomSeed != 0) Random::InitState(settings.randomSeed);
 

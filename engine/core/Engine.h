@@ -146,8 +146,14 @@ class Engine {
     Rect safeArea{0, 0, 1080, 1920};
     bool safeAreaExplicit = false;
     int sleepTimeout = -1;
+    int nativeDisplayWidth = 1080;  // the main display's own width in pixels; never 0
   };
   ScreenState& ScreenInfo() { return m_screen; }
+
+  struct QualityState {
+    float resolutionScalingFixedDpiFactor = 1.0f;  // never 0
+  };
+  QualityState& Quality() { return m_quality; }
 
   // Calls f, logging an exception it throws with its kind; exceptions never cross a callback boundary.
   template <class F>
@@ -200,6 +206,7 @@ class Engine {
   TimeState m_time;
   ApplicationState m_app;
   ScreenState m_screen;
+  QualityState m_quality;
 
   std::vector<std::unique_ptr<Scene>> m_scenes;  // every scene ever made, in creation order
   Scene* m_keptScene = nullptr;

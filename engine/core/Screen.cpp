@@ -11,6 +11,11 @@ int Screen::Width() { return S().width; }
 int Screen::Height() { return S().height; }
 float Screen::Dpi() { return S().dpi; }
 Rect Screen::SafeArea() { return S().safeArea; }
+int Screen::NativeDisplayWidth() { return S().nativeDisplayWidth; }
+
+void Screen::SetNativeDisplayWidth(int width) {
+  if (width > 0) S().nativeDisplayWidth = width;
+}
 
 void Screen::SetSize(int width, int height) {
   Engine::ScreenState& s = S();

@@ -13,11 +13,15 @@ class Screen {
   static float Dpi();
   // The part of the screen that no notch or rounded corner covers, in pixels from the bottom-left.
   static Rect SafeArea();
+  // The main display's native width in pixels, whatever the window's size; never 0.
+  static int NativeDisplayWidth();
 
   // Sets the size; the safe area follows unless one was set explicitly. Raises SizeChanged only on a change.
   static void SetSize(int width, int height);
   static void SetDpi(float dpi);
   static void SetSafeArea(const Rect& area);
+  // Ignores widths below 1.
+  static void SetNativeDisplayWidth(int width);
   static Event<int, int>& SizeChanged();
 
   // How long the screen stays lit without input; a stand-in setting, kept for callers that set it.

@@ -26,6 +26,7 @@ bool WindowSystem::Open(const WindowSettings& settings, std::string& error) {
   m_window = Window::Open(settings, error);
   if (!m_window) return false;
   ApplyDrawableSize();
+  if (!settings.headless) ApplyNativeDisplayWidth();
   return true;
 }
 
@@ -102,6 +103,11 @@ void WindowSystem::HandleWindowEvent(const SDL_Event& event) {
     default:
       break;
   }
+}
+
+void WindowSystem::ApplyNativeDisplayWidth() {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) Screen::SetNativeDisplayWidth(mode.w);
 }
 
 void WindowSystem::ApplyDrawableSize() {

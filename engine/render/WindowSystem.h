@@ -45,6 +45,8 @@ class WindowSystem : public EngineService {
  private:
   void HandleWindowEvent(const SDL_Event& event);
   void ApplyDrawableSize();
+  // The main display's own width, for the screen's native width.
+  void ApplyNativeDisplayWidth();
 
   std::unique_ptr<Window> m_window;
   Event<const SDL_Event&> m_eventReceived;

@@ -5,6 +5,8 @@
 #include "VelkorTools/Core/BuildHelpers/BuildSetting.h"
 #include "VelkorTools/Core/BuildHelpers/ScriptingSymbolManaged.h"
 #include "VelkorTools/Core/DesignPatterns/EventBus.h"
+#include "VelkorTools/Core/Helpers/AppVersion.h"
+#include "VelkorTools/Core/Helpers/Device.h"
 #include "VelkorTools/LevelManager/ABTestSequences.h"
 #include "VelkorTools/LevelManager/LevelManager.h"
 #include "VelkorTools/LevelManager/Levels/Scenes/SceneLevelData.h"
@@ -30,6 +32,8 @@ inline void ResetGameProcessState() {
   VelkorTools::Core::BuildHelpers::BuildSetting::ResetStaticStateForTests();
   VelkorTools::Core::BuildHelpers::ScriptingSymbolManaged::ResetStaticStateForTests();
   VelkorTools::Menus::Utils::SafeArea::ResetStaticStateForTests();
+  VelkorTools::Core::Helpers::AppVersion::ResetStaticStateForTests();
+  VelkorTools::Core::Helpers::Device::ResetStaticStateForTests();
 }
 
 }  // namespace qel_test_support

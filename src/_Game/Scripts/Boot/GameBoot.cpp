@@ -6,6 +6,9 @@
 #include "VelkorTools/Core/BuildHelpers/RegisterTypes.h"
 #include "VelkorTools/Core/BuildHelpers/ScriptingSymbolManaged.h"
 #include "VelkorTools/Core/DesignPatterns/SingletonAutoInitialize.h"
+#include "VelkorTools/Core/Helpers/AppVersion.h"
+#include "VelkorTools/Core/Helpers/Device.h"
+#include "VelkorTools/Core/Helpers/RegisterTypes.h"
 #include "VelkorTools/Core/DesignPatterns/SingletonQuillon.h"
 #include "CindralProperty/RegisterTypes.h"
 #include "Fendrel/RegisterTypes.h"
@@ -47,6 +50,7 @@ void RegisterAllTypes() {
   engine::RegisterRenderTypes();
   engine::RegisterNavTypes();
   VelkorTools::Core::BuildHelpers::RegisterTypes();
+  VelkorTools::Core::Helpers::RegisterTypes();
   CindralProperty::RegisterTypes();
   VarnetAnimations::RegisterTypes();
   VelkorTools::LevelManager::RegisterTypes();
@@ -70,6 +74,8 @@ engine::StartupHookTable StartupHooks() {
        [] {
          SingletonAutoInitializeBase::OnBeforeSceneLoad({
              SingletonAutoInitializeBase::Entry::Of<VelkorTools::OrvoManager::Analyticss::AnalyticsTime>(),
+             SingletonAutoInitializeBase::Entry::Of<VelkorTools::Core::Helpers::AppVersion>(),
+             SingletonAutoInitializeBase::Entry::Of<VelkorTools::Core::Helpers::Device>(),
          });
        }},
       {"Settings assets",
