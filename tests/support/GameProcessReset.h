@@ -16,6 +16,9 @@
 #include "VelkorTools/OrvoManager/Analyticss/AnalyticsTime.h"
 #include "VelkorTools/VibrationManager/VibrationManager.h"
 #include "_Game/Scripts/GameManager.h"
+#include "_Game/Scripts/HealthBars.h"
+#include "_Game/Scripts/UICharacterText.h"
+#include "_Game/Scripts/UIMergeElementText.h"
 
 namespace qel_test_support {
 
@@ -29,6 +32,9 @@ inline void ResetGameProcessState() {
   VelkorTools::VibrationManager::VibrationManager::ResetStaticStateForTests();
   VelkorTools::OrvoManager::Analytics::ResetForTests();
   VelkorTools::Core::DesignPatterns::EventBus::ResetForTests();
+  HealthBars::ResetStaticStateForTests();
+  UICharacterText::ResetStaticStateForTests();
+  UIMergeElementText::ResetStaticStateForTests();
   VelkorTools::Core::BuildHelpers::BuildSetting::ResetStaticStateForTests();
   VelkorTools::Core::BuildHelpers::ScriptingSymbolManaged::ResetStaticStateForTests();
   VelkorTools::Menus::Utils::SafeArea::ResetStaticStateForTests();

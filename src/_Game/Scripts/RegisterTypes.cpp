@@ -5,6 +5,7 @@
 #include "_Game/Scripts/GameManager.h"
 #include "_Game/Scripts/Level.h"
 #include "_Game/Scripts/LevelData.h"
+#include "_Game/Scripts/RegisterOverlayTypes.h"
 #include "_Game/Scripts/StandardSaveData.h"
 #include "_Game/Scripts/Tutorial/RegisterTutorialTypes.h"
 #include "_Game/Scripts/Warriors/RegisterWarriorTypes.h"
@@ -15,6 +16,7 @@ namespace Qel {
 void RegisterTypes() {
   engine::TypeRegistry& registry = engine::TypeRegistry::Global();
   registry.Register<StandardSaveData>();
+  RegisterOverlayTypes();
   RegisterCharacterTypes();
   RegisterTutorialTypes();
   RegisterWarriorTypes();

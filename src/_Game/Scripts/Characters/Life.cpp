@@ -2,13 +2,28 @@
 
 #include <algorithm>
 
+#include "_Game/Scripts/HealthBars.h"
+#include "_Game/Scripts/Progression.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Text.h"
 
 namespace Qel {
 
-// No per-frame work here: the health-bar pool that the bar requests go to is not in this build.
-Life::Life() { SetFrameCallbacks(0); }
+Life::Life() { SetFrameCallbacks(engine::c_callbackUpdate); }
+
+void Life::Update() {
+  if (!m_enableDisplay) return;
+  HealthBars* bars = HealthBars::INSTANCE.Get();
+  if (!bars) return;
+  HealthBars::HealthBar* bar =
+      bars->Show(BarAnchor(), static_cast<float>(m_currentLife), static_cast<float>(m_startLife), GetInstanceId());
+  if (!bar) return;
+  // The owner's text replaces the number the pool wrote (an empty one too).
+  if (const Progression* widget = bar->progression.Get()) {
+    if (engine::Text* text = widget->Text()) text->SetText(m_text);
+  }
+}
 
 void Life::Awake() {
   m_currentLife = m_startLife;

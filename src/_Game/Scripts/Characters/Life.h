@@ -45,6 +45,8 @@ class Life : public engine::Component {
 
  protected:
   void Awake() override;
+  // Asks the health-bar pool for this character's bar while the display is on.
+  void Update() override;
 
  private:
   void ChangeBy(long long delta);

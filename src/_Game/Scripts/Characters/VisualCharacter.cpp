@@ -1,6 +1,7 @@
 #include "_Game/Scripts/Characters/VisualCharacter.h"
 
 #include "_Game/Scripts/Characters/Character.h"
+#include "_Game/Scripts/UICharacterText.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -8,13 +9,24 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 
 namespace Qel {
 
 using engine::Vector3;
 
-// No per-frame work here: the character-text pool that the label requests go to is not in this build.
-VisualCharacter::VisualCharacter() { SetFrameCallbacks(0); }
+VisualCharacter::VisualCharacter() { SetFrameCallbacks(engine::c_callbackUpdate); }
+
+void VisualCharacter::Update() {
+  if (!m_displayText) return;
+  UICharacterText* labels = UICharacterText::INSTANCE.Get();
+  if (!labels) return;
+  const engine::Transform& anchor = m_textPosition ? *m_textPosition : GetTransform();
+  const Vector3 point = anchor.Position() + Vector3(m_textOffset.x, m_textOffset.y, 0.0f);
+  UITexts::UIText* label = labels->Show(point, m_text, GetInstanceId());
+  if (!label) return;
+  if (engine::Image* background = label->background.Get()) background->SetColor(m_textBackground);
+}
 
 void VisualCharacter::Start() {
   const engine::SceneObject* parent = GetSceneObject().ParentObject();

@@ -78,6 +78,8 @@ class VisualCharacter : public engine::Component {
 
  protected:
   void Start() override;
+  // Asks the character-text pool for the label while it is displayed.
+  void Update() override;
 
  private:
   static constexpr engine::Color c_damagedTint{0.5f, 0.5f, 0.5f, 1.0f};  // tint at no life left

@@ -1,12 +1,23 @@
 #include "_Game/Scripts/Characters/VisualMergeableCharacter.h"
 
+#include <string>
+
 #include "Fendrel/MergeElement.h"
+#include "_Game/Scripts/UIMergeElementText.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Qel {
 
-// No per-frame work here: the merge-level pool that the label requests go to is not in this build.
-VisualMergeableCharacter::VisualMergeableCharacter() { SetFrameCallbacks(0); }
+VisualMergeableCharacter::VisualMergeableCharacter() { SetFrameCallbacks(engine::c_callbackUpdate); }
+
+void VisualMergeableCharacter::Update() {
+  UIMergeElementText* labels = UIMergeElementText::INSTANCE.Get();
+  if (!labels) return;
+  const Fendrel::MergeElement* piece = MergeElement();
+  if (!piece) return;
+  const engine::Transform& anchor = m_lvlPosition ? *m_lvlPosition : GetTransform();
+  labels->Show(anchor.Position(), std::to_string(piece->Level), GetInstanceId());
+}
 
 Fendrel::MergeElement* VisualMergeableCharacter::MergeElement() {
   if (!m_mergeElement) m_mergeElement = GetComponentInParent<Fendrel::MergeElement>(true);

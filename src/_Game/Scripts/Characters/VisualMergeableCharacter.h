@@ -1,5 +1,6 @@
 #pragma once
-// The level number of a board piece, anchored over the piece's warrior.
+// The level number of a board piece, anchored over the piece's warrior and shown every frame through
+// the piece-number overlay.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -25,6 +26,11 @@ class VisualMergeableCharacter : public engine::Component {
   int Level();
 
   static void Describe(engine::TypeBuilder<VisualMergeableCharacter>& type);
+
+ protected:
+  // Asks the piece-number pool for the label of the piece's level, at the anchor (the look's own
+  // transform when none is set).
+  void Update() override;
 
  private:
   Fendrel::MergeElement* MergeElement();

@@ -1,0 +1,66 @@
+#include "_Game/Scripts/HealthBars.h"
+
+#include <memory>
+#include <string>
+
+#include "_Game/Scripts/OverlayPlacement.h"
+#include "_Game/Scripts/Progression.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/ObjectCloner.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+engine::Ref<HealthBars> HealthBars::INSTANCE;
+
+void HealthBars::Describe(engine::TypeBuilder<HealthBars>& type) {
+  type.Name("HealthBars").Base<Pool>();
+}
+
+void HealthBars::Awake() { INSTANCE = this; }
+
+void HealthBars::HealthBar::Activate(bool isActive) {
+  Entity::Activate(isActive);
+  if (Progression* bar = progression.Get()) bar->GetSceneObject().SetActive(isActive);
+}
+
+HealthBars::HealthBar* HealthBars::Show(const engine::Vector3& position, float current, float max, engine::InstanceId instanceID) {
+  HealthBar* entry = Get(instanceID);
+  if (!entry) return nullptr;
+  const std::optional<engine::Vector3> screenPoint = OverlayPlacement::ScreenPoint(position);
+  if (!screenPoint) return nullptr;
+  Progression* bar = entry->progression.Get();
+  if (!bar) return nullptr;
+  if (engine::Text* text = bar->Text()) text->SetText(OverlayPlacement::WholeNumber(current));
+  OverlayPlacement::Rename(bar->GetSceneObject(), "HB_", instanceID);
+  entry->id = instanceID;
+  OverlayPlacement::PlaceAt(bar->Self() ? static_cast<engine::Transform&>(*bar->Self()) : bar->GetTransform(),
+                            *screenPoint);
+  // A maximum of 0 or less has no ratio: an empty bar rather than NaN.
+  bar->Set(max > 0.0f ? current / max : 0.0f, false);
+  entry->Activate(true);
+  entry->called = true;
+  return entry;
+}
+
+HealthBars::HealthBar* HealthBars::Get(engine::InstanceId id) {
+  if (HealthBar* reused = Reusable<HealthBar>(id)) return reused;
+  return Create();
+}
+
+HealthBars::HealthBar* HealthBars::Create() {
+  const engine::SceneObject* entryTemplate = Template();
+  if (!entryTemplate) return nullptr;
+  if (!entryTemplate->GetComponent<Progression>()) {
+    ReportUnusableTemplate("Progression on its bar template");
+    return nullptr;
+  }
+  engine::SceneObject* clone = engine::ObjectCloner::Instantiate(*entryTemplate);
+  auto entry = std::make_unique<HealthBar>();
+  entry->progression = clone->GetComponent<Progression>();
+  entry->active = true;
+  HealthBar* made = entry.get();
+  Adopt(*clone, std::move(entry));
+  made->progression->Set(1.0f, true);
+  return made;
+}

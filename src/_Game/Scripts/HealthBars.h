@@ -1,0 +1,38 @@
+#pragma once
+// The pool of health bars over characters: each Life asks for its bar every frame (Show), which places
+// the bar at the character's screen point with its life as text and eases the bar toward the life ratio.
+#include "_Game/Scripts/Pool.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+class Progression;
+
+class HealthBars : public Pool {
+ public:
+  class HealthBar : public Pool::Entity {
+   public:
+    // Shows or hides the bar's object.
+    void Activate(bool isActive) override;
+
+    engine::Ref<Progression> progression;  // the bar widget at the root of the clone
+    // The bar's size bump; stays none: the pool never plays it.
+    engine::Ref<engine::Component> boing;
+  };
+
+  // The latest woken pool (never cleared; owners skip it once destroyed).
+  static engine::Ref<HealthBars> INSTANCE;
+
+  static void Describe(engine::TypeBuilder<HealthBars>& type);
+  static void ResetStaticStateForTests() { INSTANCE = nullptr; }
+
+  // The bar of the owner `instanceID` at world point `position`, or null when the point is behind the
+  // main camera or off screen, when there is no main camera, or when bars can't be made.
+  HealthBar* Show(const engine::Vector3& position, float current, float max, engine::InstanceId instanceID);
+
+ protected:
+  void Awake() override;
+
+ private:
+  HealthBar* Get(engine::InstanceId id);
+  HealthBar* Create();
+};
