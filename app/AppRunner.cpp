@@ -9,6 +9,7 @@
 #include "app/SampleScene.h"
 #include "app/bot/AutoplayBot.h"
 #include "_Game/Scripts/Boot/GameBoot.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/data/FileSystem.h"
@@ -62,6 +63,8 @@ int AppRunner::Run() {
   settings.screenHeight = height;
   engine::Engine engine(settings);
   ConnectServices(engine);
+  // Headless frames run faster than real time: a sound device would hear them garbled.
+  if (headless) engine.GetService<engine::AudioSystem>().SetOutputEnabled(false);
   if (!cl.sample) {
     Qel::Boot::RegisterAllTypes();
     engine.RunStartupHooks(Qel::Boot::StartupHooks());

@@ -2,6 +2,7 @@
 // The game's process-wide state (singleton registrations, the event bus, the analytics cache), put back
 // to a fresh start: what a new process would have. Whole-game tests and benchmarks run several games in
 // one process, one engine after another.
+#include "VelkorTools/AudioManager/AudioManager.h"
 #include "VelkorTools/Core/BuildHelpers/BuildSetting.h"
 #include "VelkorTools/Core/BuildHelpers/ScriptingSymbolManaged.h"
 #include "VelkorTools/Core/DesignPatterns/EventBus.h"
@@ -30,6 +31,7 @@ inline void ResetGameProcessState() {
   VelkorTools::LevelManager::Levels::Scenes::SceneLevelData::Runnel::ResetStaticStateForTests();
   VelkorTools::OrvoManager::Analyticss::AnalyticsTime::ResetStaticStateForTests();
   VelkorTools::VibrationManager::VibrationManager::ResetStaticStateForTests();
+  VelkorTools::AudioManager::AudioManager::ResetStaticStateForTests();
   VelkorTools::OrvoManager::Analytics::ResetForTests();
   VelkorTools::Core::DesignPatterns::EventBus::ResetForTests();
   HealthBars::ResetStaticStateForTests();

@@ -26,6 +26,8 @@ class Singleton : public engine::Component {
     return s_instance.Get();
   }
   static T* instance() { return Instance(); }
+  // The registered instance, or null; never runs the policy (so never creates one).
+  static T* InstanceIfAlive() { return s_instance.Get(); }
 
   // Runs the registration policy with creation forced.
   static void Instantiate(T* candidate, engine::SceneObject* host) { InstantiateInternal(candidate, host, true); }

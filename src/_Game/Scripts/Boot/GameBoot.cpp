@@ -13,6 +13,7 @@
 #include "CindralProperty/RegisterTypes.h"
 #include "Fendrel/RegisterTypes.h"
 #include "VarnetAnimations/RegisterTypes.h"
+#include "VelkorTools/AudioManager/RegisterTypes.h"
 #include "VelkorTools/CameraManager/RegisterTypes.h"
 #include "VelkorTools/LevelManager/RegisterTypes.h"
 #include "VelkorTools/RenderSettings/RegisterTypes.h"
@@ -25,6 +26,7 @@
 #include "_Game/Scripts/Menus/RegisterTypes.h"
 #include "_Game/Scripts/RegisterTypes.h"
 #include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -49,6 +51,7 @@ void RegisterAllTypes() {
   engine::RegisterPhysicsTypes();
   engine::RegisterRenderTypes();
   engine::RegisterNavTypes();
+  engine::RegisterAudioTypes();
   VelkorTools::Core::BuildHelpers::RegisterTypes();
   VelkorTools::Core::Helpers::RegisterTypes();
   CindralProperty::RegisterTypes();
@@ -57,6 +60,7 @@ void RegisterAllTypes() {
   VelkorTools::Menus::RegisterTypes();
   Zub::RegisterTypes();
   VelkorTools::VibrationManager::RegisterTypes();
+  VelkorTools::AudioManager::RegisterTypes();
   VelkorTools::TouchInput::RegisterTypes();
   VelkorTools::RenderSettings::RegisterTypes();
   VelkorTools::CameraManager::RegisterTypes();
