@@ -88,6 +88,7 @@ void InputSystem::BeginFrame() {
     m_mouseUp[b] = false;
   }
   m_inputString.clear();
+  m_mouseMoved = false;
 }
 
 void InputSystem::OnFrameStart() {
@@ -115,8 +116,9 @@ void InputSystem::OnFrameStart() {
 }
 
 void InputSystem::FollowFirstTouchWithoutMouse() {
-  // On a touch screen the pointer is the first finger; it stays where that finger last was.
-  if (!MousePresent() && !m_touches.empty()) m_mousePosition = m_touches.front().position;
+  // On a touch screen the pointer is the first finger, and it stays where that finger last was. A window's
+  // mouse also drives finger 0, so both agree there; a touch only takes over in frames the mouse is still.
+  if (!m_mouseMoved && !m_touches.empty()) m_mousePosition = m_touches.front().position;
 }
 
 bool InputSystem::Apply(const InputEvent& event, double now) {
@@ -128,6 +130,7 @@ bool InputSystem::Apply(const InputEvent& event, double now) {
       return ApplyFinger(event, now);
     case InputEvent::Kind::MouseMove:
       m_mousePosition = event.position;
+      m_mouseMoved = true;
       return true;
     case InputEvent::Kind::MouseButtonDown:
     case InputEvent::Kind::MouseButtonUp:

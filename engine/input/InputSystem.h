@@ -40,7 +40,8 @@ class InputSystem : public EngineService {
   const Touch* FindTouch(int fingerId) const;
 
   bool MousePresent() const { return m_source && m_source->MousePresent(); }
-  // The mouse pointer; without a mouse, the first touch's position (kept after its release).
+  // The mouse pointer; in frames the mouse does not move, the first touch's position (kept after its
+  // release), as on a touch screen.
   Vector2 MousePosition() const { return m_mousePosition; }
   // Held this frame / pressed this frame / released this frame.
   bool MouseButton(int button) const;
@@ -80,6 +81,7 @@ class InputSystem : public EngineService {
   std::vector<InputEvent> m_polled;       // scratch
   FingerRelease m_lastRelease;
   Vector2 m_mousePosition;
+  bool m_mouseMoved = false;              // a mouse move arrived this frame
   bool m_mouseHeld[c_mouseButtons] = {};
   bool m_mouseDown[c_mouseButtons] = {};
   bool m_mouseUp[c_mouseButtons] = {};

@@ -201,7 +201,7 @@ TEST_F(InputSystemTest, TouchIndexOutOfRangeLogsAndGivesADefault) {
 
 }  // namespace
 
-TEST_F(InputSystemTest, WithoutAMouseThePointerFollowsTheFirstTouchAndStaysAfterTheRelease) {
+TEST_F(InputSystemTest, ThePointerFollowsTheFirstTouchUnlessTheMouseMovesAndStaysAfterTheRelease) {
   script.Press(0, {10, 20});
   script.Move(0, {30, 40}, 1);
   const int second = script.Cursor();
@@ -217,9 +217,10 @@ TEST_F(InputSystemTest, WithoutAMouseThePointerFollowsTheFirstTouchAndStaysAfter
   }
   EXPECT_EQ(input.TouchCount(), 0);
 
-  script.MouseMove({5, 6});  // a mouse now drives the pointer; touches leave it alone
+  script.MouseMove({5, 6});  // in its frame the mouse has the pointer; then the still touch takes it back
   script.Press(0, {700, 800});
   engine.Step();
-  engine.Step();
   EXPECT_EQ(Input::MousePosition(), Vector2(5, 6));
+  engine.Step();
+  EXPECT_EQ(Input::MousePosition(), Vector2(700, 800));
 }
