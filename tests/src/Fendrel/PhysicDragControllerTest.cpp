@@ -23,6 +23,10 @@ constexpr int c_groundLayer = 9;
 class TestPhysicBoard : public PhysicDragController {
  public:
   MergeElement* Search(MergeElement* piece) { return SearchMergeElement(piece); }
+  void UseGameArea(engine::Collider* area) {
+    m_useGameArea = true;
+    m_gameArea = area;
+  }
 };
 
 class PhysicBoardTest : public BoardFixture {
@@ -214,6 +218,27 @@ TEST_F(PhysicBoardTest, TheSearchEndsWhenThePieceMovesAwayOrTheBoardIsDisabledAn
   board->SetEnabled(true);
   TapAndHold(other->Position());
   EXPECT_EQ(board->Selected(), other);
+}
+
+TEST_F(PhysicBoardTest, TheDragPositionStaysInsideTheGameAreaByThePiecesHalfExtents) {
+  engine::SceneObject* areaObject = engine::SceneObject::Create("GameArea");
+  auto* area = areaObject->AddComponent<engine::BoxCollider>();
+  area->SetSize({3, 1, 2});
+  board->UseGameArea(area);
+  MergeElement3D* piece = MakePiece(1, {0, 0, 0});  // half-extents 0.5
+  struct Case {
+    engine::Vector3 finger;
+    float x;
+    float z;
+  };
+  for (const Case& c : {Case{{2.5f, 0, 3}, 1.0f, 0.5f}, Case{{-2.5f, 0, -3}, -1.0f, -0.5f}, Case{{0.2f, 0, 0}, 0.2f, 0.0f}}) {
+    script->Tap(0, ScreenOf(c.finger));  // the finger's last position is what the drag follows
+    Play();
+    const engine::Vector3 position = board->GetDragPosition(piece);
+    EXPECT_NEAR(position.x, c.x, 0.05f);
+    EXPECT_NEAR(position.z, c.z, 0.05f);
+    EXPECT_EQ(position.y, board->m_dragOffset.y);
+  }
 }
 
 TEST_F(PhysicBoardTest, PiecesMergedInThisFrameNoLongerCountAsPeers) {
