@@ -279,9 +279,16 @@ def character_components(kind, level=None, stats="WarriorStats"):
     ]
 
 
+# Where a piece's level number hangs over its knight: above the health bar (m_uiOffset 2.2).
+LEVEL_LABEL_HEIGHT = 2.9
+
+
 def write_templates():
     objs = Objects()
-    objs.add("Knight_01", components=character_components("Qel.Warrior"))
+    anchor_transform = 100
+    knight = objs.add("Knight_01", components=character_components("Qel.Warrior") + [
+        {"type": "Qel.VisualMergeableCharacter", "fields": {"m_lvlPosition": {"id": anchor_transform}}}])
+    objs.add("LevelAnchor", parent=knight, pos=(0, LEVEL_LABEL_HEIGHT, 0), transform_id=anchor_transform)
     write("Characters/Knight.json", {"kind": "template", "objects": objs.objects})
 
     objs = Objects()

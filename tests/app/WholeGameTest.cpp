@@ -18,9 +18,14 @@
 #include "VelkorTools/VibrationManager/VibrationManager.h"
 #include "_Game/Scripts/Boot/GameBoot.h"
 #include "_Game/Scripts/GameManager.h"
+#include "_Game/Scripts/HealthBars.h"
+#include "_Game/Scripts/Progression.h"
+#include "_Game/Scripts/UICharacterText.h"
+#include "_Game/Scripts/UIMergeElementText.h"
 #include "_Game/Scripts/Level.h"
 #include "app/bot/AutoplayBot.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Random.h"
 #include "engine/data/FileSystem.h"
 #include "engine/services/SdkServices.h"
@@ -50,6 +55,31 @@ class WholeGameTest : public ::testing::Test {
   std::vector<Qel::Level::OnFinishArgs> finishes;
   std::vector<std::string> wonIds;
 };
+
+TEST_F(WholeGameTest, InPlayTheOverlaysShowBarsOverCharactersAndLevelNumbersOnPieces) {
+  engine.RunFrames(420);  // the first level is in play, its board on screen
+  ASSERT_NE(HealthBars::INSTANCE.Get(), nullptr);
+  ASSERT_NE(UIMergeElementText::INSTANCE.Get(), nullptr);
+  ASSERT_NE(UICharacterText::INSTANCE.Get(), nullptr);
+  int bars = 0;
+  for (const auto& entry : HealthBars::INSTANCE->Entities()) {
+    if (!entry->active) continue;
+    ++bars;
+    const auto* bar = static_cast<const HealthBars::HealthBar*>(entry.get());
+    EXPECT_TRUE(bar->progression->GetSceneObject().ActiveInHierarchy());
+    EXPECT_GE(bar->progression->Value(), 0.0f);
+  }
+  int numbers = 0;
+  for (const auto& entry : UIMergeElementText::INSTANCE->Entities()) {
+    if (!entry->active) continue;
+    ++numbers;
+    EXPECT_EQ(static_cast<const UITexts::UIText*>(entry.get())->tmp->GetText(), "1");  // L01 starts with level 1
+  }
+  EXPECT_GE(bars, 3);     // the starting pieces' knights and the first chunk's enemy at least
+  EXPECT_GE(numbers, 1);  // the pieces still on the board (the bot is merging and sending them)
+  // Characters' labels stay hidden: setting a character up hides them for good.
+  for (const auto& entry : UICharacterText::INSTANCE->Entities()) EXPECT_FALSE(entry->active);
+}
 
 TEST_F(WholeGameTest, TheBotWinsTwoLevelsThroughTouches) {
   const int64_t frameLimit = 60 * 60 * 12;  // twelve minutes of game time at most
