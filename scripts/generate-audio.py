@@ -3,7 +3,7 @@
 loops, 16-bit mono WAVE at 22050 Hz), their audio-data assets, and the demo scene whose buttons and slider
 drive the audio manager. Every value comes from the tables below, so running it again gives the same bytes:
 python3 scripts/generate-audio.py [CONTENT_DIR]"""
-import json
+import importlib.util
 import math
 import os
 import struct
@@ -108,13 +108,17 @@ def write_wav(path, samples):
 
 # -------------------------------------------------------------------------------------------- content
 
-def write_json(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(json.dumps(data, indent=1) + "\n")
+def load_level_script():
+    """The level script's scene-object builder and JSON writer, so both scripts write files alike."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "generate-levels.py")
+    spec = importlib.util.spec_from_file_location("generate_levels", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)  # it writes nothing unless run as a script
+    module.ROOT = ROOT
+    return module
 
 
+LEVELS = load_level_script()
 SFX, MUSIC = 0, 1
 
 # name: (clip, channel, volume, loop, spatial blend)
@@ -133,14 +137,14 @@ SOUNDS = {
 def write_sounds():
     for name, (make, channel, volume, loop, spatial) in SOUNDS.items():
         write_wav("Sounds/%s.wav" % name, make())
-        write_json("Audio/%s.json" % name, {
+        LEVELS.write("Audio/%s.json" % name, {
             "kind": "asset", "type": "VelkorTools.AudioManager.AudioData",
             "fields": {"audioClip": "Sounds/" + name, "channel": channel, "loop": loop, "volume": volume,
                        "spatialBlend": spatial}})
 
 
-# The scene: a camera (the listener), the manager with its two pools, a positional speaker to the
-# camera's right, and a canvas of buttons (two columns) with the volume slider.
+# The scene: a camera (the listener), a light, the manager with its two pools, a positional speaker low on
+# the right of the view, and a canvas of buttons (two columns) with the volume slider.
 BUTTONS = [
     ("Music 1", "OnBtnMusic1"), ("Music 2", "OnBtnMusic2"),
     ("Pause 1", "OnBtnPauseMusic1"), ("Pause 2", "OnBtnPauseMusic2"),
@@ -149,29 +153,8 @@ BUTTONS = [
     ("Laser", "OnBtnLaser"), ("Power-up", "OnBtnPowerup"),
 ]
 GLOBAL_VOLUME = 0.8
-WHITE = {"r": 1, "g": 1, "b": 1, "a": 1}
-
-
-class Scene:
-    def __init__(self):
-        self.objects = []
-        self.next_id = 1
-
-    def new_id(self):
-        self.next_id += 1
-        return self.next_id - 1
-
-    def add(self, name, components, parent=None, transform=None):
-        obj = {"id": self.new_id(), "name": name}
-        if parent is not None:
-            obj["parent"] = parent
-        if transform:
-            obj["transform"] = transform
-        for c in components:
-            c["id"] = self.new_id()
-        obj["components"] = components
-        self.objects.append(obj)
-        return obj
+WHITE = (1, 1, 1)
+UI_MANAGER = "VelkorTools.AudioManager.ExampleUIManager"
 
 
 def rect(anchor_min, anchor_max, position=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
@@ -182,72 +165,72 @@ def rect(anchor_min, anchor_max, position=(0, 0), size=(0, 0), pivot=(0.5, 0.5))
 
 
 def text(value, size):
-    return {"type": "engine.Text", "fields": {"m_color": WHITE, "m_raycastTarget": False, "m_text": value,
+    return {"type": "engine.Text", "fields": {"m_color": LEVELS.col(WHITE), "m_raycastTarget": False, "m_text": value,
                                                "m_fontSize": size, "m_fontStyle": 1, "m_alignment": 4}}
 
 
-def image(color, sprite="UISprite", raycast=True):
-    fields = {"m_color": color, "m_raycastTarget": raycast}
-    if sprite:
-        fields.update({"m_sprite": sprite, "m_type": 1})
-    return {"type": "engine.Image", "fields": fields}
+def image(color, sprite="UISprite"):
+    return {"type": "engine.Image", "fields": {"m_color": LEVELS.col(color), "m_raycastTarget": True,
+                                                "m_sprite": sprite, "m_type": 1}}
 
 
 def write_scene():
-    s = Scene()
-    s.add("Main Camera", [{"type": "engine.Camera", "fields": {"m_mainCamera": True, "m_fieldOfView": 60, "m_clearFlags": 1}}],
-          transform={"position": {"x": 0, "y": 0, "z": -10}})
-    s.add("EventSystem", [{"type": "engine.EventSystem"}])
-    s.add("AudioManager", [{"type": "VelkorTools.AudioManager.AudioManager", "fields": {
+    s = LEVELS.Objects()
+    s.add("Main Camera", pos=(0, 0, -10), components=[
+        {"type": "engine.Camera", "fields": {"m_mainCamera": True, "m_fieldOfView": 60, "m_clearFlags": 1}}])
+    s.add("Light", rotation=LEVELS.euler(50), components=[
+        {"type": "engine.Light", "fields": {"m_type": 0, "m_color": LEVELS.col(WHITE), "m_intensity": 1}}])
+    s.add("EventSystem", components=[{"type": "engine.EventSystem"}])
+    s.add("AudioManager", components=[{"type": "VelkorTools.AudioManager.AudioManager", "fields": {
         "globalVolume": GLOBAL_VOLUME,
         "channelsData": [
             {"name": "SFX", "maxAudioSources": 8, "canOverride": True,
              "audioDataList": [{"resource": "Audio/Laser"}, {"resource": "Audio/PowerUp"}]},
             {"name": "Music", "maxAudioSources": 2, "canOverride": False,
              "audioDataList": [{"resource": "Audio/Music_1"}, {"resource": "Audio/Music_2"}]}]}}])
-    speaker = s.add("SpatializedAudio", [
+    speaker = s.add("SpatializedAudio", pos=(2.4, -4, 0), components=[
         {"type": "engine.AudioSource", "fields": {"m_playOnAwake": False}},
         {"type": "VelkorTools.AudioManager.AudioObject", "fields": {"currentAudioData": {"resource": "Audio/Laser"},
                                                                    "canOverride": True}},
-        {"type": "engine.MeshRenderer", "fields": {"m_mesh": "Sphere", "m_color": {"r": 1, "g": 0.3, "b": 0.2, "a": 1}}}],
-        transform={"position": {"x": 4, "y": 3, "z": 0}})
-    canvas = s.add("Canvas", [
+        LEVELS.mesh("Sphere", (1, 0.3, 0.2))])
+    canvas = s.add("Canvas", components=[
         rect((0, 0), (1, 1)),
         {"type": "engine.Canvas", "fields": {"m_renderMode": 0, "m_sortingOrder": 0}},
         {"type": "engine.CanvasScaler", "fields": {"m_scaleMode": 1, "m_referenceResolution": {"x": 1080, "y": 1920},
                                                    "m_matchWidthOrHeight": 0.5}},
         {"type": "engine.GraphicRaycaster"},
-        {"type": "VelkorTools.AudioManager.ExampleUIManager", "fields": {}}])
-    ui = canvas["components"][-1]
-    s.add("Title", [rect((0.5, 1), (0.5, 1), (0, -140), (900, 140)), text("AUDIO", 96)], canvas["id"])
+        {"type": UI_MANAGER}])
+    ui = {"id": s.component_id(canvas, UI_MANAGER)}
+    s.add("Title", canvas, components=[rect((0.5, 1), (0.5, 1), (0, -140), (900, 140)), text("AUDIO", 96)])
 
     for index, (label, method) in enumerate(BUTTONS):
         column, row = index % 2, index // 2
-        button = s.add(label.replace(" ", "") + "Button", [
+        button = s.add(label.replace(" ", "") + "Button", canvas, components=[
             rect((0.5, 0.5), (0.5, 0.5), (-250 + 500 * column, 560 - 190 * row), (440, 150)),
-            image({"r": 0.16, "g": 0.55, "b": 0.95, "a": 1}),
-            {"type": "engine.Button", "fields": {"m_onClick": [{"target": {"id": ui["id"]}, "method": method}]}}],
-            canvas["id"])
-        s.add("Text", [rect((0, 0), (1, 1)), text(label, 56)], button["id"])
+            image((0.16, 0.55, 0.95)),
+            {"type": "engine.Button", "fields": {"m_onClick": [{"target": ui, "method": method}]}}])
+        s.add("Text", button, components=[rect((0, 0), (1, 1)), text(label, 56)])
 
-    s.add("VolumeLabel", [rect((0.5, 0.5), (0.5, 0.5), (0, -420), (800, 90)), text("Volume", 56)], canvas["id"])
-    slider = s.add("VolumeSlider", [rect((0.5, 0.5), (0.5, 0.5), (0, -530), (800, 70))], canvas["id"])
-    s.add("Background", [rect((0, 0.25), (1, 0.75)), image({"r": 0.25, "g": 0.25, "b": 0.3, "a": 1})], slider["id"])
-    fill_area = s.add("FillArea", [rect((0, 0.25), (1, 0.75), (-20, 0), (-60, 0))], slider["id"])
-    fill = s.add("Fill", [rect((0, 0), (0, 1), (0, 0), (20, 0)), image({"r": 1, "g": 0.6, "b": 0.1, "a": 1})],
-                 fill_area["id"])
-    handle_area = s.add("HandleSlideArea", [rect((0, 0), (1, 1), (0, 0), (-60, 0))], slider["id"])
-    handle = s.add("Handle", [rect((0, 0), (0, 1), (0, 0), (70, 0)), image(WHITE, "Knob")], handle_area["id"])
-    slider["components"].append({"id": s.new_id(), "type": "engine.Slider", "fields": {
-        "m_targetGraphic": {"id": handle["components"][1]["id"]},
+    s.add("VolumeLabel", canvas, components=[rect((0.5, 0.5), (0.5, 0.5), (0, -420), (800, 90)), text("Volume", 56)])
+    slider = s.add("VolumeSlider", canvas, components=[rect((0.5, 0.5), (0.5, 0.5), (0, -530), (800, 70))])
+    s.add("Background", slider, components=[rect((0, 0.25), (1, 0.75)), image((0.25, 0.25, 0.3))])
+    fill_area = s.add("FillArea", slider, components=[rect((0, 0.25), (1, 0.75), (-20, 0), (-60, 0))])
+    fill = s.add("Fill", fill_area, components=[rect((0, 0), (0, 1), (0, 0), (20, 0)), image((1, 0.6, 0.1))])
+    handle_area = s.add("HandleSlideArea", slider, components=[rect((0, 0), (1, 1), (0, 0), (-60, 0))])
+    handle = s.add("Handle", handle_area, components=[rect((0, 0), (0, 1), (0, 0), (70, 0)), image(WHITE, "Knob")])
+    slider_object = next(o for o in s.objects if o["id"] == slider)
+    slider_object["components"].append({"id": s.new_id(), "type": "engine.Slider", "fields": {
+        "m_targetGraphic": {"id": s.component_id(handle, "engine.Image")},
         "m_value": GLOBAL_VOLUME,
-        "m_fillRect": {"id": fill["components"][0]["id"]},
-        "m_handleRect": {"id": handle["components"][0]["id"]},
-        "m_onValueChanged": [{"target": {"id": ui["id"]}, "method": "OnVolumeSliderChange"}]}})
+        "m_fillRect": {"id": s.component_id(fill, "engine.RectTransform")},
+        "m_handleRect": {"id": s.component_id(handle, "engine.RectTransform")},
+        "m_onValueChanged": [{"target": ui, "method": "OnVolumeSliderChange"}]}})
 
-    ui["fields"] = {"spatializedAudioObject": {"id": speaker["components"][1]["id"]},
-                    "volumeSlider": {"id": slider["components"][-1]["id"]}}
-    write_json("Scenes/Demos/Audio.json", {"kind": "scene", "objects": s.objects})
+    canvas_object = next(o for o in s.objects if o["id"] == canvas)
+    canvas_object["components"][-1]["fields"] = {
+        "spatializedAudioObject": {"id": s.component_id(speaker, "VelkorTools.AudioManager.AudioObject")},
+        "volumeSlider": {"id": s.component_id(slider, "engine.Slider")}}
+    LEVELS.write("Scenes/Demos/Audio.json", {"kind": "scene", "objects": s.objects})
 
 
 if __name__ == "__main__":

@@ -11,6 +11,13 @@
 #include "engine/reflect/TypeRegistry.h"
 
 namespace VelkorTools::AudioManager {
+namespace {
+
+// The endings of the not-found warnings of the name and enum forms.
+const char* const c_notAnEnumValue = " AudioData was not found or is not an audio enum value.";
+const char* const c_idNotFound = " AudioData ID was not found.";
+
+}  // namespace
 
 void AudioManager::ChannelData::Describe(engine::TypeBuilder<ChannelData>& type) {
   type.Name("VelkorTools.AudioManager.AudioManager+ChannelData");
@@ -87,24 +94,20 @@ AudioData* AudioManager::FindAudioData(const std::string& pID) const {
   return nullptr;
 }
 
+AudioData* AudioManager::FindOrWarn(const std::string& pID, const std::string& warning) const {
+  AudioData* data = FindAudioData(pID);
+  if (!data) engine::Log::Warning(warning);
+  return data;
+}
+
 // ------------------------------------------------------------------------------------------------ play
 
 void AudioManager::PlayByEnumName(const std::string& name, float pVolume, float pPitch) {
-  AudioData* data = FindAudioData(name);
-  if (!data) {
-    engine::Log::Warning("(Play) " + name + " AudioData was not found or is not an audio enum value.");
-    return;
-  }
-  Play(data, pVolume, pPitch);
+  if (AudioData* data = FindOrWarn(name, "(Play) " + name + c_notAnEnumValue)) Play(data, pVolume, pPitch);
 }
 
 void AudioManager::Play(const std::string& pID, float pVolume, float pPitch) {
-  AudioData* data = FindAudioData(pID);
-  if (!data) {
-    engine::Log::Warning("(Play) " + pID + " AudioData ID was not found.");
-    return;
-  }
-  Play(data, pVolume, pPitch);
+  if (AudioData* data = FindOrWarn(pID, "(Play) " + pID + c_idNotFound)) Play(data, pVolume, pPitch);
 }
 
 void AudioManager::Play(AudioData* pAudioData, float pVolume, float pPitch) {
@@ -134,21 +137,15 @@ void AudioManager::Play(AudioData* pAudioData, float pVolume, float pPitch) {
 
 void AudioManager::PlaySpatializedByEnumName(const std::string& name, AudioObject* pAudioObject, float pVolume,
                                              float pPitch) {
-  AudioData* data = FindAudioData(name);
-  if (!data) {
-    engine::Log::Warning("(Play Spatialized) " + name + " AudioData was not found or is not an audio enum value.");
-    return;
+  if (AudioData* data = FindOrWarn(name, "(Play Spatialized) " + name + c_notAnEnumValue)) {
+    PlaySpatialized(data, pAudioObject, pVolume, pPitch);
   }
-  PlaySpatialized(data, pAudioObject, pVolume, pPitch);
 }
 
 void AudioManager::PlaySpatialized(const std::string& pID, AudioObject* pAudioObject, float pVolume, float pPitch) {
-  AudioData* data = FindAudioData(pID);
-  if (!data) {
-    engine::Log::Warning("(Play Spatialized) " + pID + " AudioData ID was not found.");
-    return;
+  if (AudioData* data = FindOrWarn(pID, "(Play Spatialized) " + pID + c_idNotFound)) {
+    PlaySpatialized(data, pAudioObject, pVolume, pPitch);
   }
-  PlaySpatialized(data, pAudioObject, pVolume, pPitch);
 }
 
 void AudioManager::PlaySpatialized(AudioData* pAudioData, AudioObject* pAudioObject, float pVolume, float pPitch) {
@@ -176,22 +173,15 @@ const char* AudioManager::ActionName(Action action) {
 }
 
 void AudioManager::ActByEnumName(Action action, const std::string& name) {
-  AudioData* data = FindAudioData(name);
-  if (!data) {
-    engine::Log::Warning(std::string("(") + ActionName(action) + ") " + name +
-                         " AudioData was not found or is not an audio enum value.");
-    return;
+  if (AudioData* data = FindOrWarn(name, std::string("(") + ActionName(action) + ") " + name + c_notAnEnumValue)) {
+    ActOnData(action, data);
   }
-  ActOnData(action, data);
 }
 
 void AudioManager::ActByID(Action action, const std::string& pID) {
-  AudioData* data = FindAudioData(pID);
-  if (!data) {
-    engine::Log::Warning(std::string("(") + ActionName(action) + ") " + pID + " AudioData ID was not found.");
-    return;
+  if (AudioData* data = FindOrWarn(pID, std::string("(") + ActionName(action) + ") " + pID + c_idNotFound)) {
+    ActOnData(action, data);
   }
-  ActOnData(action, data);
 }
 
 void AudioManager::ActOnData(Action action, AudioData* pAudioData) {

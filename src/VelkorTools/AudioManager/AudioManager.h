@@ -107,6 +107,8 @@ class AudioManager : public Core::DesignPatterns::Singleton<AudioManager> {
 
   static std::string EnumValueName(std::type_index enumType, int32_t value);
   static const char* ActionName(Action action);
+  // FindAudioData, logging `warning` when there is none.
+  AudioData* FindOrWarn(const std::string& pID, const std::string& warning) const;
   void BuildPool(const ChannelData& data);
   void PlayByEnumName(const std::string& name, float pVolume, float pPitch);
   void PlaySpatializedByEnumName(const std::string& name, AudioObject* pAudioObject, float pVolume, float pPitch);
