@@ -3,6 +3,8 @@
 #include "VelkorTools/Menus/Body.h"
 #include "VelkorTools/Menus/Menu.h"
 #include "VelkorTools/Menus/MenuVisibility.h"
+#include "VelkorTools/Menus/NewCanvasSettings.h"
+#include "VelkorTools/Menus/NewMenuSettings.h"
 #include "VelkorTools/Menus/Transitions/Animator.h"
 #include "VelkorTools/Menus/Transitions/Fade.h"
 #include "VelkorTools/Menus/Transitions/Move.h"
@@ -30,6 +32,8 @@ void RegisterTypes() {
   registry.Register<MenuVisibility>();
   registry.Register<Menu>();
   registry.Register<Utils::SafeArea>();
+  registry.Register<NewMenuSettings>();
+  registry.Register<NewCanvasSettings>();
 }
 
 }  // namespace VelkorTools::Menus
