@@ -32,7 +32,8 @@ HealthBars::HealthBar* HealthBars::Show(const engine::Vector3& position, float c
   Progression* bar = entry->progression.Get();
   if (!bar) return nullptr;
   if (engine::Text* text = bar->Text()) text->SetText(OverlayPlacement::WholeNumber(current));
-  OverlayPlacement::Rename(bar->GetSceneObject(), "HB_", instanceID);
+  // The name follows the owner: it only changes when another owner takes the bar.
+  if (entry->id != instanceID) OverlayPlacement::Rename(bar->GetSceneObject(), "HB_", instanceID);
   entry->id = instanceID;
   OverlayPlacement::PlaceAt(bar->Self() ? static_cast<engine::Transform&>(*bar->Self()) : bar->GetTransform(),
                             *screenPoint);

@@ -4,20 +4,46 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector4.h"
+
+const OverlayPlacement::View* OverlayPlacement::CurrentView() {
+  static View view;
+  const int64_t frame = engine::Time::FrameCount();
+  engine::Camera* camera = view.frame == frame ? view.camera.Get() : nullptr;
+  if (!camera) camera = engine::Camera::Main();
+  if (!camera) return nullptr;
+  const uint64_t poseVersion = camera->GetTransform().PoseVersion();
+  if (view.camera.Get() != camera || view.frame != frame || view.poseVersion != poseVersion) {
+    view.camera = camera;
+    view.frame = frame;
+    view.poseVersion = poseVersion;
+    view.worldToCamera = camera->WorldToCameraMatrix();
+    view.projection = camera->ProjectionMatrix();
+    view.pixelWidth = static_cast<float>(camera->PixelWidth());
+    view.pixelHeight = static_cast<float>(camera->PixelHeight());
+  }
+  return &view;
+}
 
 std::optional<engine::Vector3> OverlayPlacement::ScreenPoint(const engine::Vector3& world) {
-  const engine::Camera* camera = engine::Camera::Main();
-  if (!camera) return std::nullopt;
-  const engine::Vector3 viewport = camera->WorldToViewportPoint(world);
-  if (viewport.z < 0.0f || viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f || viewport.y > 1.0f) {
-    return std::nullopt;
-  }
-  return camera->WorldToScreenPoint(world);
+  const View* view = CurrentView();
+  if (!view) return std::nullopt;
+  // As the camera's world-to-viewport conversion, on this frame's matrices.
+  const engine::Vector3 eye = view->worldToCamera.MultiplyPoint3x4(world);
+  const engine::Vector4 clip = view->projection * engine::Vector4(eye, 1.0f);
+  const float w = std::fabs(clip.w) < 1e-7f ? (clip.w < 0.0f ? -1e-7f : 1e-7f) : clip.w;
+  const float x = (clip.x / w + 1.0f) * 0.5f;
+  const float y = (clip.y / w + 1.0f) * 0.5f;
+  const float depth = -eye.z;
+  if (depth < 0.0f || x < 0.0f || x > 1.0f || y < 0.0f || y > 1.0f) return std::nullopt;
+  return engine::Vector3(x * view->pixelWidth, y * view->pixelHeight, depth);
 }
 
 void OverlayPlacement::PlaceAt(engine::Transform& entry, const engine::Vector3& screenPoint) {
-  entry.SetPosition(screenPoint);
+  // Unmoved entries (pieces on the board that rides the camera) keep their world pose and their layout.
+  if (entry.Position() != screenPoint) entry.SetPosition(screenPoint);
 }
 
 void OverlayPlacement::Rename(engine::SceneObject& object, const char* prefix, engine::InstanceId id) {

@@ -1,10 +1,15 @@
 #pragma once
 // What the overlay pools share: the main camera's view test and screen point of a world point, placing an
-// entry there, and the small texts they write. Nothing here allocates once a string's buffer is warm.
+// entry there, and the small texts they write. Every owner asks every frame, so the main camera and its
+// matrices are taken once a frame (again when the camera moves meanwhile), and nothing here allocates.
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -23,4 +28,18 @@ class OverlayPlacement {
   static void Rename(engine::SceneObject& object, const char* prefix, engine::InstanceId id);
   // The number rounded to a whole one (halves away from zero), in decimal; "0" for a value that isn't finite.
   static std::string WholeNumber(float value);
+
+ private:
+  // The main camera's view of this frame.
+  struct View {
+    engine::Ref<engine::Camera> camera;
+    int64_t frame = -1;
+    uint64_t poseVersion = 0;
+    engine::Matrix4x4 worldToCamera;
+    engine::Matrix4x4 projection;
+    float pixelWidth = 0.0f;
+    float pixelHeight = 0.0f;
+  };
+  // Null when there is no main camera.
+  static const View* CurrentView();
 };

@@ -20,9 +20,15 @@ void VisualMergeableCharacter::Update() {
 }
 
 Fendrel::MergeElement* VisualMergeableCharacter::MergeElement() {
-  if (!m_mergeElement) m_mergeElement = GetComponentInParent<Fendrel::MergeElement>(true);
+  // A chain without a piece is searched again only once it changes: a freed unit asks every frame.
+  if (!m_mergeElement && !m_searchedParentChain) {
+    m_mergeElement = GetComponentInParent<Fendrel::MergeElement>(true);
+    m_searchedParentChain = true;
+  }
   return m_mergeElement.Get();
 }
+
+void VisualMergeableCharacter::OnTransformParentChanged() { m_searchedParentChain = false; }
 
 int VisualMergeableCharacter::Level() {
   const Fendrel::MergeElement* piece = MergeElement();

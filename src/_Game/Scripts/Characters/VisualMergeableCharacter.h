@@ -31,12 +31,14 @@ class VisualMergeableCharacter : public engine::Component {
   // Asks the piece-number pool for the label of the piece's level, at the anchor (the look's own
   // transform when none is set).
   void Update() override;
+  void OnTransformParentChanged() override;
 
  private:
   Fendrel::MergeElement* MergeElement();
 
   engine::Ref<engine::Transform> m_lvlPosition;          // the label's anchor
   engine::Ref<Fendrel::MergeElement> m_mergeElement;     // the piece, found in the parent chain
+  bool m_searchedParentChain = false;                    // the chain as it is now holds no piece
 };
 
 }  // namespace Qel
