@@ -1,6 +1,6 @@
-// The game's screens on a phone with a notch and a banner: the in-game, win and fill-box screens keep
-// their content inside the safe area above the banner, while the win backdrop and the transition cover
-// still cover the whole screen.
+// The first scene's screens on a phone with a notch and a banner: the in-game, win and fill-box screens
+// keep their content inside the safe area above the banner, while the win backdrop and the transition
+// cover still cover the whole screen.
 #include <gtest/gtest.h>
 
 #include "support/GameProcessReset.h"
@@ -11,13 +11,13 @@
 #include "VelkorTools/Menus/MenuManager.h"
 #include "VelkorTools/Menus/Utils/SafeArea.h"
 #include "_Game/Scripts/Boot/GameBoot.h"
+#include "_Game/Scripts/GameManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FileSystem.h"
-#include "engine/data/ObjectCloner.h"
-#include "engine/data/Resources.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -59,9 +59,10 @@ TEST_F(SafeAreaContentTest, ScreensKeepTheirContentInsideTheSafeAreaAboveTheBann
   engine::Screen::SetSize(1080, 2340);
   engine::Screen::SetSafeArea({0, 60, 1080, 2220});
   SafeArea::AdsHeightChanged(150);
-  const engine::SceneObject* source = engine::Resources::Load<engine::SceneObject>("Menus/MenuManager");
-  ASSERT_NE(source, nullptr);
-  MenuManager* manager = engine::ObjectCloner::Instantiate(*source)->GetComponent<MenuManager>();
+  ASSERT_TRUE(Qel::Boot::LoadFirstScene());
+  // The screens alone: the game loop would start showing and hiding them on the first frame.
+  engine::FindFirstObjectOfType<Qel::GameManager>()->SetEnabled(false);
+  MenuManager* manager = MenuManager::Instance();
   ASSERT_NE(manager, nullptr);
   const VelkorTools::Menus::MenuList& list = manager->MenuList();
   const std::vector<Menu*> fitted = {list.InGameMenu(), list.WinMenu(), list.FillBoxMenu()};
