@@ -1,11 +1,15 @@
 // Whole levels played headless by the autoplay bot on the real content, from the first frame to the
 // last win: how many times faster than real time the simulation runs (the goal is at least 1000×).
 // The argument is the number of levels: 1 is the first, short level alone, where loading its scene weighs
-// most; 5 is every authored level in a row.
+// most; 5 is every authored level in a row. Beside the in-process figure, the same runs as whole `qel`
+// processes (start-up, boot and first scene included), which is what a soak run or a seed sweep pays.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "support/GameProcessReset.h"
 
@@ -28,6 +32,51 @@
 #include "engine/data/FileSystem.h"
 
 namespace {
+
+struct ProcessRun {
+  double gameSeconds = 0.0;  // from the run's summary; 0 when it could not be read
+  double wallSeconds = 0.0;
+};
+
+// Runs `qel --headless --autoplay` for levels levels with the benchmark's seed as a child process and reads
+// the game time back from its summary line ("... frames (303.33 s of game time)").
+ProcessRun RunWholeProcess(int levels) {
+  const std::string dataDir = "/tmp/qel-bench-process-data";
+  std::system(("rm -rf " + dataDir).c_str());
+  const std::string command = std::string(QEL_APP) + " --headless --autoplay --seed 7 --levels " +
+                              std::to_string(levels) + " --data-dir " + dataDir + " 2>/dev/null";
+  ProcessRun run;
+  const auto begin = std::chrono::steady_clock::now();
+  FILE* out = popen(command.c_str(), "r");
+  if (out == nullptr) return run;
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
+  const int status = pclose(out);
+  run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  const size_t marker = text.find(" s of game time)");
+  const size_t open = marker == std::string::npos ? std::string::npos : text.rfind('(', marker);
+  if (status == 0 && open != std::string::npos) run.gameSeconds = std::strtod(text.c_str() + open + 1, nullptr);
+  return run;
+}
+
+// The whole-process counters for the same runs: mean and fastest, over as many runs as the in-process part.
+void CountWholeProcesses(benchmark::State& state, int levels, int runs) {
+  double gameSeconds = 0.0, wallSeconds = 0.0, bestRatio = 0.0;
+  for (int i = 0; i < runs; ++i) {
+    const ProcessRun run = RunWholeProcess(levels);
+    if (run.gameSeconds <= 0.0) {
+      state.SkipWithError("the qel process did not print its summary");
+      return;
+    }
+    gameSeconds += run.gameSeconds;
+    wallSeconds += run.wallSeconds;
+    bestRatio = std::max(bestRatio, run.gameSeconds / run.wallSeconds);
+  }
+  state.counters["process_times_real_time"] = gameSeconds / wallSeconds;
+  state.counters["best_process_times_real_time"] = bestRatio;
+  state.counters["process_ms"] = wallSeconds * 1000.0 / runs;
+}
 
 
 void BM_WholeLevelByTheBot(benchmark::State& state) {
@@ -72,6 +121,8 @@ void BM_WholeLevelByTheBot(benchmark::State& state) {
   state.counters["longest_frame_ms"] = longestFrame * 1000.0;
   state.counters["game_s_per_level"] = gameSeconds / static_cast<double>(state.iterations() * levels);
   engine::Log::SetEchoToStderr(true);
+  // Outside the measured loop, so the benchmark's own time stays the in-process one.
+  CountWholeProcesses(state, levels, static_cast<int>(state.iterations()));
 }
 BENCHMARK(BM_WholeLevelByTheBot)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(5);
 
