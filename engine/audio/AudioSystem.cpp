@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -85,8 +84,8 @@ StereoGain AudioSystem::GainOf(const AudioSource& source, const Transform* liste
 
 void AudioSystem::OnFrameStart() {
   const double seconds = Time::UnscaledDeltaTime();
-  // By index over a copy: nothing here adds or removes sources, but a source may die with the frame.
-  for (const Ref<AudioSource>& ref : std::vector<Ref<AudioSource>>(m_sources)) {
+  // Moving on only changes the sources' own state, never this list.
+  for (const Ref<AudioSource>& ref : m_sources) {
     if (AudioSource* source = ref.Get()) source->Advance(seconds);
   }
 }
