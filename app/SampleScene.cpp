@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/FrameTimeLabel.h"
+#include "_Game/Scripts/DebugOverlays/FPSDisplay.h"
 #include "app/Spinner.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Random.h"
@@ -135,7 +135,7 @@ void BuildInterface(MeshRenderer* cube) {
     if (target) target->GetMaterial()->SetColor(Color::HSVToRGB(Random::Value(), 0.75f, 0.95f));
   });
 
-  SceneObject::Create("Frame Time")->AddComponent<FrameTimeLabel>();
+  SceneObject::Create("Frame Time")->AddComponent<FPSDisplay>();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/DebugLines.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/GlApi.h"
@@ -45,6 +46,24 @@ Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 bool IsTransparent(const Material& material) { return material.Blend() != BlendMode::Opaque; }
 
+constexpr float c_debugLineHalfWidth = 1.0f;  // pixels
+constexpr float c_nearW = 1e-5f;
+
+// Cuts the segment between two clip-space points to the part in front of the near plane (z >= -w);
+// false when none of it is.
+bool ClipToNearPlane(Vector4& a, Vector4& b) {
+  const float da = a.z + a.w, db = b.z + b.w;
+  if (da < 0.0f && db < 0.0f) return false;
+  if (da < 0.0f) a = a + (b - a) * (da / (da - db));
+  if (db < 0.0f) b = b + (a - b) * (db / (db - da));
+  return a.w > c_nearW && b.w > c_nearW;
+}
+
+Vector4 ToClip(const Matrix4x4& m, const Vector3& p) {
+  const Vector4 column0 = m.GetColumn(0), column1 = m.GetColumn(1), column2 = m.GetColumn(2), column3 = m.GetColumn(3);
+  return column0 * p.x + column1 * p.y + column2 * p.z + column3;
+}
+
 }  // namespace
 
 void WorldPass::Draw(const CameraView& view, const RenderSettings& settings, int frameWidth, int frameHeight,
@@ -75,10 +94,51 @@ void WorldPass::Draw(const CameraView& view, const RenderSettings& settings, int
     }
   }
   stats.meshesDrawn += static_cast<int>(m_opaque.size());
+  DrawDebugLines(view, w, h);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
+}
+
+// Each line is a quad of constant width on the screen, built in normalised device coordinates after the
+// near-plane cut, so the sprite batch draws it with an identity matrix.
+void WorldPass::DrawDebugLines(const CameraView& view, int viewportWidth, int viewportHeight) {
+  const DebugLines* lines = DebugLines::Find();
+  if (!lines || lines->Lines().empty()) return;
+  const Matrix4x4 viewProjection = view.ViewProjection();
+  SpriteBatch& batch = m_device.Sprites();
+  batch.SetMatrix(Matrix4x4::Identity());
+  batch.SetAlphaClip(0.0f);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  const unsigned white = m_device.WhiteTexture();
+  for (const bool depthTest : {true, false}) {
+    if (depthTest) {
+      glEnable(GL_DEPTH_TEST);
+    } else {
+      glDisable(GL_DEPTH_TEST);
+    }
+    for (const DebugLine& line : lines->Lines()) {
+      if (line.depthTest != depthTest) continue;
+      Vector4 a = ToClip(viewProjection, line.start), b = ToClip(viewProjection, line.end);
+      if (!ClipToNearPlane(a, b)) continue;
+      const Vector3 na(a.x / a.w, a.y / a.w, a.z / a.w), nb(b.x / b.w, b.y / b.w, b.z / b.w);
+      // The direction in pixels, turned a quarter and scaled back to device units.
+      const Vector2 pixels((nb.x - na.x) * viewportWidth, (nb.y - na.y) * viewportHeight);
+      const float length = pixels.Magnitude();
+      const Vector2 across = length > 0.0f ? Vector2(-pixels.y, pixels.x) / length : Vector2(0.0f, 1.0f);
+      const Vector3 offset(across.x * c_debugLineHalfWidth * 2.0f / viewportWidth,
+                           across.y * c_debugLineHalfWidth * 2.0f / viewportHeight, 0.0f);
+      const Color32 color = line.color;
+      batch.AddQuad(white, {na - offset, {0, 0}, color}, {nb - offset, {1, 0}, color}, {nb + offset, {1, 1}, color},
+                    {na + offset, {0, 1}, color});
+    }
+    batch.Flush();
+  }
+  glEnable(GL_DEPTH_TEST);
 }
 
 void WorldPass::ClearBackground(const CameraView& view, const RenderSettings& settings) {

@@ -1,7 +1,7 @@
 #pragma once
 // Draws what one camera sees of the world: its background (clear colour or sky), opaque meshes front to
 // back, then transparent meshes and particle systems far to near, with the scene's lights, ambient light
-// and fog.
+// and fog; last the engine's debug lines.
 #include <vector>
 
 #include "engine/render/CameraView.h"
@@ -36,6 +36,7 @@ class WorldPass {
   void SetFrameUniforms(const CameraView& view, const RenderSettings& settings);
   void DrawMesh(MeshRenderer& renderer);
   void DrawParticles(const CameraView& view, ParticleSystem& system, RenderStats& stats);
+  void DrawDebugLines(const CameraView& view, int viewportWidth, int viewportHeight);
   static void ApplyBlend(const Material& material);
 
   RenderDevice& m_device;

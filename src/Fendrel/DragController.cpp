@@ -9,6 +9,7 @@
 #include "VelkorTools/TouchInput/TouchInputHandler.h"
 #include "VelkorTools/VibrationManager/VibrationManager.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/DebugLines.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -20,6 +21,19 @@ namespace Fendrel {
 
 using VelkorTools::TouchInput::FingerTouch;
 using VelkorTools::TouchInput::TouchInputHandler;
+
+namespace {
+
+// The projection as debug lines: the drop from the start to the ground, the ground to the result, and
+// back to the start.
+void DrawProjection(const engine::Vector3& start, const engine::Vector3& result) {
+  const engine::Vector3 below(start.x, 0.0f, start.z);
+  engine::DebugLines::DrawLine(start, below, engine::Color::Green());
+  engine::DebugLines::DrawLine(below, result, engine::Color::Yellow());
+  engine::DebugLines::DrawLine(result, start, engine::Color::Blue());
+}
+
+}  // namespace
 
 DragController::DragController() { SetFrameCallbacks(engine::c_callbackPhysicsStep); }
 
@@ -220,6 +234,7 @@ bool DragController::ProjectFinger(engine::Vector3& ground) const {
     const float tangent = std::tan(camera->GetTransform().EulerAngles().x * engine::Mathf::Deg2Rad);
     if (tangent == 0.0f || !std::isfinite(tangent)) return false;
     ground = engine::Vector3(v.x, 0.0f, v.z + v.y / tangent);
+    DrawProjection(v, ground);
     return true;
   }
   const engine::Vector3 p = camera->ScreenPointToRay(m_currentFinger).origin;
@@ -228,6 +243,7 @@ bool DragController::ProjectFinger(engine::Vector3& ground) const {
   if (d.y == 0.0f || length == 0.0f) return false;
   const engine::Vector3 g(p.x, 0.0f, p.z - p.y * d.z / d.y);
   ground = engine::Vector3(p.x + d.x * (g - p).Magnitude() / length, 0.0f, g.z);
+  DrawProjection(p, ground);
   return true;
 }
 

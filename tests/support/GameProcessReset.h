@@ -13,6 +13,7 @@
 #include "VelkorTools/LevelManager/Levels/Scenes/SceneLevelData.h"
 #include "VelkorTools/Menus/MenuManager.h"
 #include "VelkorTools/Menus/Utils/SafeArea.h"
+#include "VelkorTools/MobileInputs/MobileInputs.h"
 #include "VelkorTools/OrvoManager/Analytics.h"
 #include "VelkorTools/OrvoManager/Analyticss/AnalyticsTime.h"
 #include "VelkorTools/VibrationManager/VibrationManager.h"
@@ -42,6 +43,7 @@ inline void ResetGameProcessState() {
   VelkorTools::Menus::Utils::SafeArea::ResetStaticStateForTests();
   VelkorTools::Core::Helpers::AppVersion::ResetStaticStateForTests();
   VelkorTools::Core::Helpers::Device::ResetStaticStateForTests();
+  VelkorTools::MobileInputs::MobileInputs::ResetStaticStateForTests();
 }
 
 }  // namespace qel_test_support

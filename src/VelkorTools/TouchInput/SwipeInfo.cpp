@@ -46,8 +46,8 @@ void SwipeInfo::Cancel() {
   angle = 0.0f;
 }
 
-float SwipeInfo::Angle() const {
-  const engine::Vector2 way = end - start;
+float SwipeInfo::AngleOf(const engine::Vector2& from, const engine::Vector2& to) {
+  const engine::Vector2 way = to - from;
   if (way.SqrMagnitude() == 0.0f) return 0.0f;
   // The angle from up, taken the other way round when the swipe goes left. Worked out in double so the
   // sector borders (45°, 135°…) come out exact for diagonal swipes.

@@ -23,7 +23,8 @@ class SwipeInfo {
   // Stops timing and forgets the points.
   void Cancel();
   // The direction of end − start, clockwise from up; 0 when the points coincide.
-  float Angle() const;
+  float Angle() const { return AngleOf(start, end); }
+  static float AngleOf(const engine::Vector2& from, const engine::Vector2& to);
   float Length() const;
   // The sector of an angle: [315, 45) up, [45, 135) right, [135, 225) down, the rest left.
   static Direction DirectionOf(float angle);

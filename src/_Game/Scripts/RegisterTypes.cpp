@@ -2,6 +2,7 @@
 
 #include "_Game/Scripts/Characters/RegisterCharacterTypes.h"
 #include "_Game/Scripts/Chunks/RegisterChunkTypes.h"
+#include "_Game/Scripts/DebugOverlays/RegisterDebugOverlayTypes.h"
 #include "_Game/Scripts/GameManager.h"
 #include "_Game/Scripts/Level.h"
 #include "_Game/Scripts/LevelData.h"
@@ -21,6 +22,7 @@ void RegisterTypes() {
   RegisterTutorialTypes();
   RegisterWarriorTypes();
   RegisterChunkTypes();
+  RegisterDebugOverlayTypes();
   registry.Register<GameManager>();
   registry.Register<Level>();
   registry.Register<LevelData>();

@@ -1,16 +1,21 @@
-// The scene the game starts in: the build list's first, or one named in its place (qel --scene NAME).
+// The scene the game starts in: the build list's first, or one named in its place (qel --scene NAME), and
+// the debug overlays the first one carries.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "_Game/Scripts/Boot/GameBoot.h"
+#include "_Game/Scripts/DebugOverlays/FPSDisplay.h"
+#include "_Game/Scripts/VideoHand/UAHand.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/BuildList.h"
 #include "engine/data/FileSystem.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -51,6 +56,25 @@ TEST_F(FirstSceneTest, AnUnknownSceneNameLogsAnErrorAndLoadsNothing) {
   EXPECT_TRUE(capture.Contains(engine::LogType::Error, "NoSuchScene"));
   EXPECT_EQ(engine::SceneManager::GetActiveScene(), before);
   EXPECT_EQ(engine::SceneManager::GetSceneByBuildIndex(0), nullptr);
+}
+
+TEST_F(FirstSceneTest, TheFirstSceneHoldsTheFrameTimeDisplayAndTheVideoHandInactiveOnAnOverlayCanvas) {
+  engine::LogCapture capture;
+  ASSERT_TRUE(Qel::Boot::LoadFirstScene());
+  EXPECT_EQ(capture.Count(engine::LogType::Error), 0);
+  EXPECT_NE(engine::FindFirstObjectOfType<FPSDisplay>(), nullptr);
+  UAHand* hand = engine::FindFirstObjectOfType<UAHand>();
+  ASSERT_NE(hand, nullptr);
+  const engine::Canvas* canvas = hand->GetSceneObject().GetComponent<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->GetRenderMode(), engine::RenderMode::ScreenSpaceOverlay);
+  EXPECT_FALSE(hand->active);
+  ASSERT_TRUE(hand->pivot.Get() && hand->self.Get() && hand->image.Get() && hand->circleImage.Get());
+  EXPECT_FALSE(hand->pivot.Get()->GetSceneObject().ActiveSelf());
+  EXPECT_GE(hand->assets.size(), 2u);
+  engine.RunFrames(3);
+  hand->Activate();
+  EXPECT_TRUE(hand->pivot.Get()->GetSceneObject().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// Lines in world space that the render pass draws over each camera's view of the world, for debugging:
+// a drag's projection, a search radius. A line lasts for its duration in unscaled seconds, or for the
+// frame it was added in when the duration is 0. The list is kept and aged headless too, so what code
+// draws can be read back.
+#include <vector>
+
+#include "engine/core/EngineService.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+struct DebugLine {
+  Vector3 start;
+  Vector3 end;
+  Color color;
+  double endTime = 0.0;   // unscaled time after which the line is gone
+  bool depthTest = true;  // hidden behind the world's meshes, else drawn over them
+};
+
+class DebugLines : public EngineService {
+ public:
+  explicit DebugLines(Engine& engine) : EngineService(engine) {}
+
+  // Adds a line to the running engine's list; ignored when no engine runs. duration in seconds, usually 0.
+  static void DrawLine(const Vector3& start, const Vector3& end, const Color& color, float duration = 0.0f,
+                       bool depthTest = true);
+  // The running engine's list, or null when nothing has drawn a line yet.
+  static const DebugLines* Find();
+
+  const std::vector<DebugLine>& Lines() const { return m_lines; }
+  void Add(const DebugLine& line) { m_lines.push_back(line); }
+
+  // Drops the lines whose time has run out, before the new frame draws its own.
+  void OnFrameStart() override;
+
+ private:
+  std::vector<DebugLine> m_lines;
+};
+
+}  // namespace engine

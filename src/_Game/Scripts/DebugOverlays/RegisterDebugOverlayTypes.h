@@ -1,0 +1,5 @@
+#pragma once
+namespace Qel {
+// The video hand and the debug overlays.
+void RegisterDebugOverlayTypes();
+}  // namespace Qel

@@ -1,0 +1,150 @@
+#include "_Game/Scripts/VideoHand/UAHand.h"
+
+#include "VelkorTools/MobileInputs/MobileInputs.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/reflect/TypeBuilder.h"
+
+using engine::Vector3;
+using VelkorTools::MobileInputs::MobileInputs;
+
+namespace {
+
+// Real seconds of this frame: the frame time with the time scale taken out (also when it is 0).
+float RealDeltaTime() { return engine::Time::UnscaledDeltaTime(); }
+
+}  // namespace
+
+void UAHand::Asset::Describe(engine::TypeBuilder<Asset>& type) {
+  type.Name("UAHand+Asset");
+  type.Field("sprite", &Asset::sprite);
+  type.Field("offset", &Asset::offset);
+}
+
+void UAHand::Describe(engine::TypeBuilder<UAHand>& type) {
+  type.Name("UAHand");
+  type.Field("self", &UAHand::self);
+  type.Field("pivot", &UAHand::pivot);
+  type.Field("imageRT", &UAHand::imageRT);
+  type.Field("circleRT", &UAHand::circleRT);
+  type.Field("circleImage", &UAHand::circleImage);
+  type.Field("image", &UAHand::image);
+  type.Field("lerp", &UAHand::lerp);
+  type.Field("size", &UAHand::size);
+  type.Field("circleSize", &UAHand::circleSize);
+  type.Field("angle", &UAHand::angle);
+  type.Field("active", &UAHand::active);
+  type.Field("assets", &UAHand::assets);
+  type.Field("duration", &UAHand::duration);
+  type.Field("rotationCurve", &UAHand::rotationCurve);
+  type.Field("positionCurve", &UAHand::positionCurve);
+  type.Field("sizeCurve", &UAHand::sizeCurve);
+  type.Field("pivotPosition", &UAHand::pivotPosition);
+  type.Field("pivotRotation", &UAHand::pivotRotation);
+  type.Field("pivotSize", &UAHand::pivotSize);
+  type.Field("timer", &UAHand::timer);
+  type.Field("circleOpacity", &UAHand::circleOpacity);
+  type.Field("descending", &UAHand::descending);
+  type.Field("index", &UAHand::index);
+  type.Method("Activate", &UAHand::Activate);
+  type.Method("Deactivate", &UAHand::Deactivate);
+  type.Method("Change", &UAHand::Change);
+}
+
+void UAHand::Start() {
+  descending = false;
+  timer = 0.0f;
+}
+
+void UAHand::Activate() {
+  active = true;
+  SetAlpha(image.Get(), 1.0f - timer / duration);
+  Begin();
+}
+
+void UAHand::Deactivate() {
+  active = false;
+  descending = false;
+  timer = duration;
+}
+
+void UAHand::Change() {
+  ++index;
+  if (index >= static_cast<int>(assets.size())) index = 0;
+}
+
+void UAHand::Begin() {
+  if (engine::RectTransform* root = pivot.Get()) root->GetSceneObject().SetActive(true);
+  engine::RectTransform* cursor = self.Get();
+  if (cursor && m_hasFingerPosition) cursor->SetPosition(Vector3(m_lastFingerPosition.x, m_lastFingerPosition.y, 0.0f));
+  descending = true;
+  timer = duration;
+}
+
+void UAHand::Update() {
+  const float realDelta = RealDeltaTime();
+  engine::RectTransform* cursor = self.Get();
+  pivotPosition = cursor ? cursor->Position() : Vector3();
+  pivotRotation = Vector3();
+  pivotSize = Vector3(size, size, size);
+  RunPressAnimation(realDelta);
+  pivotRotation.z += angle;
+  MobileInputs::Tick();
+  if (MobileInputs::hold || MobileInputs::up) {
+    m_lastFingerPosition = MobileInputs::position;
+    m_hasFingerPosition = true;
+  }
+  if (active) {
+    FollowFinger(realDelta);
+    ShowSelectedLook();
+    if (MobileInputs::hold) Begin();
+  }
+  ApplyPivot();
+}
+
+void UAHand::RunPressAnimation(float realDelta) {
+  if (!descending) return;
+  if (timer > 0.0f) {
+    timer -= realDelta;
+    circleOpacity = 1.0f - timer / duration;
+  } else {
+    circleOpacity = 1.0f;
+    descending = false;
+  }
+}
+
+void UAHand::FollowFinger(float realDelta) {
+  engine::RectTransform* cursor = self.Get();
+  if (!cursor) return;
+  if (m_hasFingerPosition) {
+    const Vector3 target(m_lastFingerPosition.x, m_lastFingerPosition.y, 0.0f);
+    const float fraction = engine::Mathf::Clamp01(realDelta * lerp);
+    cursor->SetPosition(Vector3::Lerp(cursor->Position(), target, fraction));
+  }
+  cursor->SetAsLastSibling();  // drawn above its siblings
+}
+
+void UAHand::ShowSelectedLook() {
+  if (index < 0 || index >= static_cast<int>(assets.size())) return;  // no looks authored
+  const Asset& look = assets[static_cast<size_t>(index)];
+  if (engine::Image* hand = image.Get()) hand->SetSprite(look.sprite);
+  if (engine::RectTransform* rect = imageRT.Get()) rect->SetLocalPosition(Vector3(look.offset.x, look.offset.y, 0.0f));
+}
+
+void UAHand::ApplyPivot() {
+  if (engine::RectTransform* root = pivot.Get()) {
+    root->SetEulerAngles(pivotRotation);
+    root->SetPosition(pivotPosition);
+    root->SetLocalScale(pivotSize);
+  }
+  if (engine::RectTransform* circle = circleRT.Get()) circle->SetLocalScale(pivotSize * circleSize);
+  SetAlpha(circleImage.Get(), circleOpacity);
+}
+
+void UAHand::SetAlpha(engine::Image* target, float alpha) {
+  if (!target) return;
+  engine::Color color = target->GetColor();
+  color.a = alpha;
+  target->SetColor(color);
+}
