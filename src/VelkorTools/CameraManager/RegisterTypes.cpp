@@ -1,6 +1,7 @@
 #include "VelkorTools/CameraManager/RegisterTypes.h"
 
 #include "VelkorTools/CameraManager/CameraManager.h"
+#include "VelkorTools/CameraManager/Examples/CameraManagerExampleUI.h"
 #include "VelkorTools/CameraManager/ManagedBlendListCamera.h"
 #include "VelkorTools/CameraManager/ManagedCamera.h"
 #include "VelkorTools/CameraManager/ManagedClearShot.h"
@@ -26,6 +27,7 @@ void RegisterTypes() {
   registry.Register<ManagedBlendListCamera>();
   registry.Register<ManagedMixingCamera>();
   registry.Register<ManagedStateDrivenCamera>();
+  registry.Register<CameraManagerExampleUI>();
 }
 
 }  // namespace VelkorTools::CameraManager

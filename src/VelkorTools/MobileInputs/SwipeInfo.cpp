@@ -35,13 +35,7 @@ float SwipeInfo::Angle() const { return TouchInput::SwipeInfo::AngleOf(start, en
 float SwipeInfo::Length() const { return engine::Vector2::Distance(start, end); }
 
 const char* SwipeInfo::DirectionName(Direction direction) {
-  switch (direction) {
-    case Direction::UP: return "UP";
-    case Direction::RIGHT: return "RIGHT";
-    case Direction::DOWN: return "DOWN";
-    case Direction::LEFT: return "LEFT";
-  }
-  return "UP";
+  return TouchInput::SwipeInfo::DirectionName(static_cast<TouchInput::SwipeInfo::Direction>(direction));
 }
 
 }  // namespace VelkorTools::MobileInputs

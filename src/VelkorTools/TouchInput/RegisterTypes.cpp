@@ -1,6 +1,7 @@
 #include "VelkorTools/TouchInput/RegisterTypes.h"
 
 #include "VelkorTools/TouchInput/BaseTouchInput.h"
+#include "VelkorTools/TouchInput/Examples/InputExample.h"
 #include "VelkorTools/TouchInput/FingerTouch.h"
 #include "VelkorTools/TouchInput/SwipeInfo.h"
 #include "VelkorTools/TouchInput/TouchInputHandler.h"
@@ -16,6 +17,7 @@ void RegisterTypes() {
   registry.Register<TouchManagerSettings>();
   registry.Register<TouchInputHandler>();
   registry.Register<BaseTouchInput>();
+  registry.Register<InputExample>();
 }
 
 }  // namespace VelkorTools::TouchInput

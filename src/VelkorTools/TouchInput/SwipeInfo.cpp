@@ -66,4 +66,14 @@ SwipeInfo::Direction SwipeInfo::DirectionOf(float angle) {
   return Direction::LEFT;
 }
 
+const char* SwipeInfo::DirectionName(Direction direction) {
+  switch (direction) {
+    case Direction::UP: return "UP";
+    case Direction::RIGHT: return "RIGHT";
+    case Direction::DOWN: return "DOWN";
+    case Direction::LEFT: return "LEFT";
+  }
+  return "UP";
+}
+
 }  // namespace VelkorTools::TouchInput

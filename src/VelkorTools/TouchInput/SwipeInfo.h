@@ -28,6 +28,8 @@ class SwipeInfo {
   float Length() const;
   // The sector of an angle: [315, 45) up, [45, 135) right, [135, 225) down, the rest left.
   static Direction DirectionOf(float angle);
+  // "UP", "RIGHT", "DOWN" or "LEFT".
+  static const char* DirectionName(Direction direction);
 
   int32_t id = 0;
   engine::Vector2 start;

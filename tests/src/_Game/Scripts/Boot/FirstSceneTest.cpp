@@ -1,12 +1,15 @@
 // The scene the game starts in: the build list's first, or one named in its place (qel --scene NAME), and
-// the debug overlays the first one carries.
+// the debug overlays the first one carries; the demo scenes open the same way.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "VelkorTools/CameraManager/CameraManager.h"
+#include "VelkorTools/CameraManager/Examples/CameraManagerExampleUI.h"
 #include "_Game/Scripts/Boot/GameBoot.h"
 #include "_Game/Scripts/DebugOverlays/FPSDisplay.h"
 #include "_Game/Scripts/VideoHand/UAHand.h"
+#include "support/GameProcessReset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
@@ -26,6 +29,23 @@ class FirstSceneTest : public ::testing::Test {
     engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
   }
   void TearDown() override { engine::FileSystem::SetContentFolder(""); }
+
+  // Two or more managed cameras, one named "Sphere", a shake that ends, a camera and a transition.
+  static void ExpectWhatTheCameraButtonsLookUp() {
+    using VelkorTools::CameraManager::CameraManager;
+    const CameraManager* manager = CameraManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_GE(manager->ManagedCameras().size(), 2u);
+    EXPECT_NE(manager->GetManagedCamera("Sphere"), nullptr);
+    const auto* ui = engine::FindFirstObjectOfType<VelkorTools::CameraManager::CameraManagerExampleUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->shake.Get(), nullptr);
+    EXPECT_GT(ui->shake.Get()->Duration(), 0.0f);
+    EXPECT_FALSE(ui->shake.Get()->Loop());
+    EXPECT_NE(ui->managedCamera.Get(), nullptr);
+    EXPECT_NE(ui->transitionOverride.Get(), nullptr);
+  }
+
   engine::Engine engine;
 };
 
@@ -75,6 +95,23 @@ TEST_F(FirstSceneTest, TheFirstSceneHoldsTheFrameTimeDisplayAndTheVideoHandInact
   engine.RunFrames(3);
   hand->Activate();
   EXPECT_TRUE(hand->pivot.Get()->GetSceneObject().ActiveInHierarchy());
+}
+
+TEST_F(FirstSceneTest, TheInputAndCameraDemosOpenByNameWithWhatTheirButtonsLookUp) {
+  const engine::BuildList& builds = engine::SceneLoader::Get().Builds();
+  EXPECT_EQ(builds.IndexOf("L05"), 5);  // the levels keep their build indexes
+  for (const char* demo : {"InputExample", "CameraExample"}) {
+    SCOPED_TRACE(demo);
+    qel_test_support::ResetGameProcessState();
+    VelkorTools::CameraManager::CameraManager::ResetStaticStateForTests();
+    engine::Engine fresh;
+    engine::LogCapture capture;
+    ASSERT_TRUE(Qel::Boot::LoadFirstScene(demo));
+    fresh.RunFrames(3);
+    EXPECT_EQ(capture.Count(engine::LogType::Error), 0);
+    EXPECT_EQ(capture.Count(engine::LogType::Warning), 0);
+    if (std::string(demo) == "CameraExample") ExpectWhatTheCameraButtonsLookUp();
+  }
 }
 
 }  // namespace
