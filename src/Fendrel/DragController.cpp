@@ -267,6 +267,17 @@ void DragController::RemoveFromMergeElements(const MergeElement* mergeElement) {
   }
 }
 
+void DragController::DrawBounds(const engine::Bounds& bounds, const engine::Color& color) {
+  const engine::Vector3 lo = bounds.Min(), hi = bounds.Max();
+  auto corner = [&](int i) { return engine::Vector3(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z); };
+  // Corners are numbered by their bits (x 1, y 2, z 4): an edge joins two corners one bit apart.
+  for (int i = 0; i < 8; ++i) {
+    for (const int bit : {1, 2, 4}) {
+      if (!(i & bit)) engine::DebugLines::DrawLine(corner(i), corner(i | bit), color);
+    }
+  }
+}
+
 engine::Camera* DragController::GetCamera() const { return m_camera.Get(); }
 
 void DragController::SetCamera(engine::Camera* camera) {

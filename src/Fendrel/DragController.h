@@ -16,6 +16,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/services/HapticsSdk.h"
@@ -98,6 +100,8 @@ class DragController : public engine::Component {
   bool IsSnapTargetTriggered() const { return m_isSnapTargetTriggered; }
   EDragMode DragMode() const { return m_dragMode; }
   const engine::Vector2& CurrentFinger() const { return m_currentFinger; }
+  // The twelve edges of a box as debug lines, for looking at a game area.
+  static void DrawBounds(const engine::Bounds& bounds, const engine::Color& color);
   const engine::Vector3& DragVelocity() const { return m_dragVelocity; }
   float MergeDuration() const { return m_mergeDuration; }
 

@@ -1,4 +1,5 @@
-// The finger's projection onto the ground draws itself as three debug lines.
+// The drag controller's debug drawing: the finger's projection onto the ground as three lines, a box as
+// its edges.
 #include "BoardFixture.h"
 #include "engine/core/DebugLines.h"
 
@@ -32,6 +33,24 @@ TEST_F(BoardFixture, EachProjectionDrawsTheDropTheGroundLegAndTheWayBack) {
     EXPECT_EQ(back.start, leg.end);
     EXPECT_EQ(back.end, drop.start);
   }
+}
+
+TEST_F(BoardFixture, ABoxIsDrawnAsItsTwelveEdges) {
+  engine.Step();
+  Fendrel::DragController::DrawBounds(engine::Bounds(engine::Vector3(1, 2, 3), engine::Vector3(2, 4, 6)), engine::Color::Red());
+  const std::vector<engine::DebugLine>& lines = engine::DebugLines::Find()->Lines();
+  ASSERT_EQ(lines.size(), 12u);
+  float total = 0.0f;
+  for (const engine::DebugLine& line : lines) {
+    // Each edge runs along one axis, between corners of the box from (0, 0, 0) to (2, 4, 6).
+    const engine::Vector3 d = line.end - line.start;
+    EXPECT_EQ((d.x != 0) + (d.y != 0) + (d.z != 0), 1);
+    for (const engine::Vector3& p : {line.start, line.end}) {
+      EXPECT_TRUE((p.x == 0 || p.x == 2) && (p.y == 0 || p.y == 4) && (p.z == 0 || p.z == 6));
+    }
+    total += d.Magnitude();
+  }
+  EXPECT_EQ(total, 4 * (2 + 4 + 6.0f));
 }
 
 }  // namespace
