@@ -6,7 +6,12 @@
 
 #include "CindralProperty/RegisterTypes.h"
 #include "VelkorTools/Menus/MenuManager.h"
+#include "VarnetAnimations/DOSequence.h"
+#include "VarnetAnimations/RegisterTypes.h"
+#include "VelkorTools/Menus/Body.h"
 #include "VelkorTools/Menus/RegisterTypes.h"
+#include "VelkorTools/Menus/Transitions/Fade.h"
+#include "VelkorTools/Menus/Transitions/Pop.h"
 #include "VelkorTools/VibrationManager/RegisterTypes.h"
 #include "VelkorTools/VibrationManager/VibrationManager.h"
 #include "Zub/RegisterTypes.h"
@@ -42,6 +47,7 @@ class MenuContentTest : public preference_test::PreferenceTest {
     engine::RegisterUiTypes();
     engine::RegisterTweenTypes();
     CindralProperty::RegisterTypes();
+    VarnetAnimations::RegisterTypes();
     VelkorTools::VibrationManager::RegisterTypes();
     VelkorTools::Menus::RegisterTypes();
     Zub::RegisterTypes();
@@ -81,6 +87,11 @@ TEST_F(MenuContentTest, TheManagerTemplateRegistersFourHiddenScreensWiredIntoThe
     EXPECT_EQ(menu->State(), Menu::States::Hidden) << menu->ID();
     EXPECT_NE(menu->GetBody(), nullptr) << menu->ID();
   }
+  // Screens fade in and out by default; the win screen pops in.
+  namespace T = VelkorTools::Menus::Transitions;
+  EXPECT_NE(dynamic_cast<T::Fade*>(manager->TransitionIn()), nullptr);
+  EXPECT_NE(dynamic_cast<T::Fade*>(manager->TransitionOut()), nullptr);
+  EXPECT_NE(dynamic_cast<T::Pop*>(list.WinMenu()->TransitionIn()), nullptr);
   Zub::UITransition* iris = list.TransitionMenu()->UITransition();
   ASSERT_NE(iris, nullptr);
   EXPECT_FLOAT_EQ(iris->MaxScale(), 5.0f);
@@ -107,6 +118,8 @@ TEST_F(MenuContentTest, OneRoundOfTheLoopsScreensPlaysThrough) {
   EXPECT_TRUE(closed);
   list.TransitionMenu()->UITransition()->DOTransitionOut(nullptr);
   RunFor(0.6);
+  EXPECT_EQ(list.TransitionMenu()->State(), Menu::States::Hide);  // open, the cover fades out
+  RunFor(0.3);
   EXPECT_EQ(list.TransitionMenu()->State(), Menu::States::Hidden);
 
   // Play: the in-game screen's labels and its spawn button.
@@ -123,13 +136,26 @@ TEST_F(MenuContentTest, OneRoundOfTheLoopsScreensPlaysThrough) {
   for (engine::Text* text : list.InGameMenu()->GetComponentsInChildren<engine::Text>()) labels += text->GetText() + ";";
   EXPECT_EQ(labels, "LEVEL 3;x2;");
 
-  // Win: the text is typed, then Next comes.
+  // Win: the screen pops in over 0.35 s, holding touches; then the success text punches while it is
+  // typed, and Next comes.
   list.InGameMenu()->Hide(nullptr, nullptr, true);
   list.WinMenu()->Show(nullptr, false, nullptr, true);
+  EXPECT_TRUE(manager->IsBlocked());
+  EXPECT_LT(list.WinMenu()->GetBody()->GetTransform().LocalScale().x, 1.0f);
   engine::Button* next = list.WinMenu()->GetComponentInChildren<engine::Button>(true);
   ASSERT_NE(next, nullptr);
   EXPECT_FALSE(next->GetSceneObject().ActiveSelf());
-  RunFor(2.2);
+  auto* punch = list.WinMenu()->GetComponentInChildren<VarnetAnimations::DOSequence>();
+  ASSERT_NE(punch, nullptr);
+  EXPECT_FALSE(punch->CurrentSequence().IsActive());
+  RunFor(0.4);
+  EXPECT_EQ(list.WinMenu()->State(), Menu::States::Shown);
+  EXPECT_EQ(list.WinMenu()->GetBody()->GetTransform().LocalScale(), engine::Vector3(1, 1, 1));
+  EXPECT_TRUE(punch->CurrentSequence().IsActive());
+  RunFor(0.5);
+  EXPECT_FALSE(punch->CurrentSequence().IsActive());
+  EXPECT_EQ(punch->GetTransform().LocalScale(), engine::Vector3(1, 1, 1));
+  RunFor(1.6);
   EXPECT_TRUE(next->GetSceneObject().ActiveSelf());
   EXPECT_EQ(list.WinMenu()->GetComponentInChildren<engine::Text>()->GetText(), "LEVEL COMPLETE!");
   EXPECT_FALSE(manager->IsBlocked());
