@@ -8,6 +8,7 @@
 #include "VelkorTools/Core/DesignPatterns/EventBus.h"
 #include "VelkorTools/Core/Helpers/AppVersion.h"
 #include "VelkorTools/Core/Helpers/Device.h"
+#include "VelkorTools/Lanthe/Lanthe.h"
 #include "VelkorTools/LevelManager/ABTestSequences.h"
 #include "VelkorTools/LevelManager/LevelManager.h"
 #include "VelkorTools/LevelManager/Levels/Scenes/SceneLevelData.h"
@@ -44,6 +45,7 @@ inline void ResetGameProcessState() {
   VelkorTools::Core::Helpers::AppVersion::ResetStaticStateForTests();
   VelkorTools::Core::Helpers::Device::ResetStaticStateForTests();
   VelkorTools::MobileInputs::MobileInputs::ResetStaticStateForTests();
+  VelkorTools::Lanthe::Lanthe::minions.clear();
 }
 
 }  // namespace qel_test_support

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "VelkorTools/Lanthe/Command.h"
 #include "VelkorTools/LevelManager/ABTestSequences.h"
 #include "VelkorTools/LevelManager/LevelManager.h"
 #include "VelkorTools/Menus/MenuManager.h"
@@ -13,6 +14,8 @@
 #include "engine/core/Log.h"
 
 namespace Qel {
+using VelkorTools::Lanthe::Command;
+
 namespace {
 VelkorTools::Menus::MenuList* GameMenus() {
   VelkorTools::Menus::MenuManager* manager = VelkorTools::Menus::MenuManager::Instance();
@@ -26,9 +29,10 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
   type.Field("m_levelManager", &GameManager::m_levelManager).Private().Serialized();
   type.Field("m_nbLevelPerNewCharacter", &GameManager::m_nbLevelPerNewCharacter).Private().Serialized();
   type.Field("m_currentLevelIndex", &GameManager::m_currentLevelIndex).Private();
-  type.Method("Reset_Game", &GameManager::Reset_Game).Private();
-  type.Method("Next_Level", &GameManager::Next_Level).Private();
-  type.Method("Previous_Level", &GameManager::Previous_Level).Private();
+  // Debug commands for the tuning inspector, listed in the order it shows them.
+  type.Method("Reset_Game", &GameManager::Reset_Game).Private().With(Command::Text(""));
+  type.Method("Previous_Level", &GameManager::Previous_Level).Private().With(Command::Text(""));
+  type.Method("Next_Level", &GameManager::Next_Level).Private().With(Command::Text(""));
   type.Method("UpdateFillBoxValue", &GameManager::UpdateFillBoxValue).Params({"value"});
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "VarnetAnimations/DOFade.h"
+#include "VelkorTools/Lanthe/Command.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -28,7 +29,7 @@ void LifeBar::Describe(engine::TypeBuilder<LifeBar>& type) {
   type.Field("m_initialColor", &LifeBar::m_initialColor).Private();
   type.Field("m_lantheDisplayUI", &LifeBar::m_lantheDisplayUI).Private();
   type.Method("SetLife", &LifeBar::SetLife).Params({"value", "ratio"});
-  type.Method("Update_LifeBar_UI", &LifeBar::Update_LifeBar_UI).Private();
+  type.Method("Update_LifeBar_UI", &LifeBar::Update_LifeBar_UI).Private().With(VelkorTools::Lanthe::Command::Text(""));
 }
 
 void LifeBar::Awake() {

@@ -15,6 +15,7 @@
 #include "VarnetAnimations/RegisterTypes.h"
 #include "VelkorTools/AudioManager/RegisterTypes.h"
 #include "VelkorTools/CameraManager/RegisterTypes.h"
+#include "VelkorTools/Lanthe/RegisterTypes.h"
 #include "VelkorTools/LevelManager/RegisterTypes.h"
 #include "VelkorTools/RenderSettings/RegisterTypes.h"
 #include "VelkorTools/TouchInput/RegisterTypes.h"
@@ -68,6 +69,7 @@ void RegisterAllTypes() {
   VelkorTools::OrvoManager::RegisterTypes();
   Qel::Menus::RegisterTypes();
   Qel::RegisterTypes();
+  VelkorTools::Lanthe::RegisterTypes();
 }
 
 engine::StartupHookTable StartupHooks() {
