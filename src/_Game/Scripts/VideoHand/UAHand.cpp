@@ -1,5 +1,6 @@
 #include "_Game/Scripts/VideoHand/UAHand.h"
 
+#include "VelkorTools/Lanthe/Command.h"
 #include "VelkorTools/MobileInputs/MobileInputs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -23,6 +24,7 @@ void UAHand::Asset::Describe(engine::TypeBuilder<Asset>& type) {
 }
 
 void UAHand::Describe(engine::TypeBuilder<UAHand>& type) {
+  using VelkorTools::Lanthe::Command;
   type.Name("UAHand");
   type.Field("self", &UAHand::self);
   type.Field("pivot", &UAHand::pivot);
@@ -31,9 +33,9 @@ void UAHand::Describe(engine::TypeBuilder<UAHand>& type) {
   type.Field("circleImage", &UAHand::circleImage);
   type.Field("image", &UAHand::image);
   type.Field("lerp", &UAHand::lerp);
-  type.Field("size", &UAHand::size);
-  type.Field("circleSize", &UAHand::circleSize);
-  type.Field("angle", &UAHand::angle);
+  type.Field("size", &UAHand::size).With(Command::FloatRange(0, 20));
+  type.Field("circleSize", &UAHand::circleSize).With(Command::FloatRange(0, 20));
+  type.Field("angle", &UAHand::angle).With(Command::FloatRange(-180, 180));
   type.Field("active", &UAHand::active);
   type.Field("assets", &UAHand::assets);
   type.Field("duration", &UAHand::duration);
@@ -47,9 +49,9 @@ void UAHand::Describe(engine::TypeBuilder<UAHand>& type) {
   type.Field("circleOpacity", &UAHand::circleOpacity);
   type.Field("descending", &UAHand::descending);
   type.Field("index", &UAHand::index);
-  type.Method("Activate", &UAHand::Activate);
-  type.Method("Deactivate", &UAHand::Deactivate);
-  type.Method("Change", &UAHand::Change);
+  type.Method("Activate", &UAHand::Activate).With(Command::Text(""));
+  type.Method("Deactivate", &UAHand::Deactivate).With(Command::Text(""));
+  type.Method("Change", &UAHand::Change).With(Command::Text("Change the aspect of the hand."));
 }
 
 void UAHand::Start() {
