@@ -36,8 +36,8 @@ Json JsonText::Float(float value, const std::string& context) {
   // The shortest float text, read as a double, prints back as that same text; fall back to the exact
   // double in the rare case where rounding twice would change the float.
   char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof(buffer), value).ptr;
-  const double shortest = std::strtod(std::string(buffer, end).c_str(), nullptr);
+  *std::to_chars(buffer, buffer + sizeof(buffer) - 1, value).ptr = '\0';
+  const double shortest = std::strtod(buffer, nullptr);
   if (static_cast<float>(shortest) == value) return shortest;
   return static_cast<double>(value);
 }

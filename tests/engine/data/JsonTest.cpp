@@ -33,6 +33,16 @@ struct SortedKeys {
   }
 };
 
+// Names a field of its base class again: the value path keeps the first place and the last value.
+class Shadowing : public SaveBase {
+ public:
+  int32_t again = 9;
+  static void Describe(TypeBuilder<Shadowing>& type) {
+    type.Name("Tests.Shadowing").Base<SaveBase>();
+    type.Field("version", &Shadowing::again);
+  }
+};
+
 class JsonTest : public ::testing::Test {
  protected:
   void SetUp() override { RegisterTestTypes(); }
@@ -64,6 +74,49 @@ TEST_F(JsonTest, FloatsUseTheShortestTextThatReadsBackExactly) {
   Settings* tenth = DataAsset::Create<Settings>();
   tenth->speed = 0.1f;
   EXPECT_EQ(JsonWriter::ToJson(*tenth), R"({"level":1,"speed":0.1,"next":null})");
+}
+
+// ToJson writes its text directly; it must be the very text of the value path, which every stored file
+// was written with: floats, escapes, invalid UTF-8, references, event lists and repeated names alike.
+TEST_F(JsonTest, TheTextWriterMatchesTheValuePathByteForByte) {
+  const auto expectSame = [](const Object& object) {
+    EXPECT_EQ(JsonWriter::ToJson(object), JsonText::Dump(JsonWriter::ToJsonValue(object)));
+  };
+  TypeRegistry::Global().Register<Shadowing>();
+  expectSame(*DataAsset::Create<GameSave>());
+  expectSame(*DataAsset::Create<Shadowing>());
+
+  GameSave* save = DataAsset::Create<GameSave>();
+  save->levels = {LevelRecord{"Level_0001", 2, {{RunStatus::Won, 30.5f}, {RunStatus::Lost, 1e-7f}}, 1}};
+  save->last = static_cast<RunStatus>(-123456);
+  save->precise = -1e300;
+  save->big = std::numeric_limits<int64_t>::min();
+  save->v2 = Vector2(1e20f, -0.0f);
+  save->spot = Vector3(123456789.0f, 0.0001f, 0.00001f);
+  save->v4 = Vector4(FLT_MAX, FLT_MIN, std::numeric_limits<float>::denorm_min(), 1e15f);
+  save->tint = Color(1e16f, 0.3f, 1.0f / 3.0f, 2.5e-38f);
+  save->area = Rect(std::nanf(""), INFINITY, 16777217.0f, 100.0f);  // written as 0 with warnings
+  save->names = {"plain", "quote \" and \\", "tab\t line\n \x01 \x1f \x7f", "Élan 漢字", "bad \xff\xfe \xc3", ""};
+  save->grid = {{}, {1, -2, 2147483647}};
+  save->settings = DataAsset::Create<Settings>();
+  expectSame(*save);
+
+  Mover* mover = SceneObject::Create("Mover")->AddComponent<Mover>();
+  Manager* manager = SceneObject::Create("Manager")->AddComponent<Manager>();
+  mover->buddy = mover;
+  mover->manager = manager;
+  mover->crowd = {Ref<Mover>(mover), Ref<Mover>()};
+  SetPersistentCalls(mover->onDone, {{Ref<Object>(manager), "Ping"}});
+  expectSame(*mover);
+
+  // Floats over the whole range of bit patterns, every exponent and plenty of mantissas.
+  Settings* settings = DataAsset::Create<Settings>();
+  for (uint32_t bits = 0; bits < 0xFF000000u; bits += 104729u) {
+    std::memcpy(&settings->speed, &bits, sizeof(float));
+    if (!std::isfinite(settings->speed)) continue;
+    const std::string text = JsonWriter::ToJson(*settings);
+    ASSERT_EQ(text, JsonText::Dump(JsonWriter::ToJsonValue(*settings))) << bits;
+  }
 }
 
 TEST_F(JsonTest, RoundTripsNestedListsEnumsAndText) {
