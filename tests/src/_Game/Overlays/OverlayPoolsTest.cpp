@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/JsonReader.h"
 #include "engine/reflect/CoreTypes.h"
+#include "engine/reflect/InvokeByName.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -397,6 +399,18 @@ TEST_F(OverlayTest, LifeBarFadesThroughItsDOFadeAndFacesTheCameraWhileOneExists)
   bar->Display(true, false);
   EXPECT_FLOAT_EQ(fade->CanvasGroup()->Alpha(), 1.0f);
   EXPECT_TRUE(bar->Display(false, true).IsActive());
+
+  // The inspector's switch, called by name: every bar fades out, and stays out of Display(true) until
+  // the switch is flipped back.
+  const std::function<void()> toggle = engine::ResolveInvokeByName(*bar, "Update_LifeBar_UI");
+  ASSERT_TRUE(toggle);
+  fade->CanvasGroup()->SetAlpha(1.0f);
+  toggle();
+  EXPECT_FALSE(bar->Display(true, false).IsActive());
+  EXPECT_FLOAT_EQ(fade->CanvasGroup()->Alpha(), 0.0f);
+  toggle();
+  bar->Display(true, false);
+  EXPECT_FLOAT_EQ(fade->CanvasGroup()->Alpha(), 1.0f);
 
   m_engine.Step();
   const Vector3 toCamera = (m_camera->GetTransform().Position() - object->GetTransform().Position()).Normalized();
