@@ -111,9 +111,9 @@ def write_wav(path, samples):
 def load_level_script():
     """The level script's scene-object builder and JSON writer, so both scripts write files alike."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "generate-levels.py")
-    spec = importlib.util.spec_from_file_location("generate_levels", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)  # it writes nothing unless run as a script
+    module_source = importlib.util.spec_from_file_location("generate_levels", path)
+    module = importlib.util.module_from_spec(module_source)
+    module_source.loader.exec_module(module)  # it writes nothing unless run as a script
     module.ROOT = ROOT
     return module
 

@@ -27,25 +27,25 @@ struct WavSpec {
 
 // A file with a format chunk, an optional odd-sized chunk before the data (padded, as RIFF wants), and
 // a data chunk holding `payload`, whose declared size may claim more than it holds.
-inline std::vector<uint8_t> Build(const WavSpec& spec, const std::vector<uint8_t>& payload, bool oddChunk = false,
+inline std::vector<uint8_t> Build(const WavSpec& wav, const std::vector<uint8_t>& payload, bool oddChunk = false,
                                   uint32_t declaredDataExtra = 0) {
   std::vector<uint8_t> body;
   PutTag(body, "WAVE");
   PutTag(body, "fmt ");
-  const bool extensible = spec.format == 0xFFFE;
+  const bool extensible = wav.format == 0xFFFE;
   PutU32(body, extensible ? 40 : 16);
-  PutU16(body, spec.format);
-  PutU16(body, spec.channels);
-  PutU32(body, spec.frequency);
-  const uint16_t blockAlign = static_cast<uint16_t>(spec.channels * spec.bits / 8 + spec.blockAlignDelta);
-  PutU32(body, spec.frequency * blockAlign);
+  PutU16(body, wav.format);
+  PutU16(body, wav.channels);
+  PutU32(body, wav.frequency);
+  const uint16_t blockAlign = static_cast<uint16_t>(wav.channels * wav.bits / 8 + wav.blockAlignDelta);
+  PutU32(body, wav.frequency * blockAlign);
   PutU16(body, blockAlign);
-  PutU16(body, spec.bits);
+  PutU16(body, wav.bits);
   if (extensible) {
     PutU16(body, 22);
-    PutU16(body, spec.bits);
+    PutU16(body, wav.bits);
     PutU32(body, 0);
-    PutU16(body, spec.subFormat);
+    PutU16(body, wav.subFormat);
     const uint8_t guidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
     body.insert(body.end(), guidTail, guidTail + 14);
   }
@@ -68,9 +68,9 @@ inline std::vector<uint8_t> Build(const WavSpec& spec, const std::vector<uint8_t
 inline std::vector<uint8_t> Mono16(const std::vector<float>& samples, uint32_t frequency = 8000) {
   std::vector<uint8_t> payload;
   for (float s : samples) PutU16(payload, static_cast<uint16_t>(static_cast<int16_t>(s * 32767.0f)));
-  WavSpec spec;
-  spec.frequency = frequency;
-  return Build(spec, payload);
+  WavSpec wav;
+  wav.frequency = frequency;
+  return Build(wav, payload);
 }
 
 }  // namespace wav_test

@@ -19,7 +19,7 @@ namespace {
 
 struct FormatCase {
   const char* name;
-  WavSpec spec;
+  WavSpec wav;
   std::vector<uint8_t> payload;  // two frames: full scale negative, then half positive
 };
 
@@ -52,13 +52,13 @@ std::vector<FormatCase> FormatCases() {
 TEST(WavReaderTest, EverySampleFormatDecodesToTheSameValues) {
   for (const FormatCase& c : FormatCases()) {
     SCOPED_TRACE(c.name);
-    const std::vector<uint8_t> file = Build(c.spec, c.payload, /*oddChunk=*/true);
+    const std::vector<uint8_t> file = Build(c.wav, c.payload, /*oddChunk=*/true);
     WavSound sound;
     std::string error;
     ASSERT_TRUE(WavReader::Read(file.data(), file.size(), sound, error)) << error;
     EXPECT_EQ(sound.frequency, 8000);
-    EXPECT_EQ(sound.channels, c.spec.channels);
-    ASSERT_EQ(sound.samples.size(), 2u * c.spec.channels);
+    EXPECT_EQ(sound.channels, c.wav.channels);
+    ASSERT_EQ(sound.samples.size(), 2u * c.wav.channels);
     EXPECT_FLOAT_EQ(sound.samples.front(), -1.0f);
     EXPECT_FLOAT_EQ(sound.samples.back(), 0.5f);
   }
