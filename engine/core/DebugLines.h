@@ -26,6 +26,16 @@ class DebugLines : public EngineService {
   // Adds a line to the running engine's list; ignored when no engine runs. duration in seconds, usually 0.
   static void DrawLine(const Vector3& start, const Vector3& end, const Color& color, float duration = 0.0f,
                        bool depthTest = true);
+  // `steps` joined lines along a circle of `radius` in the plane of `xAxis` and `yAxis`, from the point at
+  // `startRadians` on, each `stepRadians` further. Counted in whole steps, so rounding never adds a last,
+  // overlapping segment.
+  static void DrawArc(const Vector3& center, const Vector3& xAxis, const Vector3& yAxis, float radius,
+                      float startRadians, float stepRadians, int steps, const Color& color, float duration = 0.0f,
+                      bool depthTest = true);
+  // A wire sphere: three great circles in the world's axis planes (x-y, x-z, y-z), each of `segments`
+  // lines, at least 4.
+  static void DrawWireSphere(const Vector3& center, float radius, const Color& color, int segments,
+                             float duration = 0.0f, bool depthTest = true);
   // The running engine's list, or null when nothing has drawn a line yet.
   static const DebugLines* Find();
 

@@ -10,6 +10,7 @@
 #include "VelkorTools/TouchInput/ScriptOrder.h"
 #include "VelkorTools/VibrationManager/VibrationManager.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/DebugLines.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/data/ObjectCloner.h"
@@ -183,6 +184,8 @@ void MergeElement3D::ClampPosition(engine::Camera& camera) {
 }
 
 std::vector<MergeElement3D*> MergeElement3D::FindMergeableElements(float mergeRadius) {
+  constexpr int c_searchSphereSegments = 20;
+  DrawSphere(Position(), mergeRadius, engine::Color::Red(), c_searchSphereSegments, 0.0f, true);
   std::vector<MergeElement3D*> found;
   const int layerMask = 1 << GetSceneObject().Layer();
   for (engine::Collider* collider : engine::Physics::OverlapSphere(GetTransform().Position(), mergeRadius, layerMask)) {
@@ -190,6 +193,16 @@ std::vector<MergeElement3D*> MergeElement3D::FindMergeableElements(float mergeRa
     if (IsMergeable(peer)) found.push_back(peer);
   }
   return found;
+}
+
+void MergeElement3D::DrawSphere(const engine::Vector3& p_center, float p_radius, const engine::Color& p_color,
+                                int p_segments, float p_duration, bool p_depthTest) const {
+  engine::DebugLines::DrawWireSphere(p_center, p_radius, p_color, p_segments, p_duration, p_depthTest);
+}
+
+void MergeElement3D::DrawLine(const engine::Vector3& p_start, const engine::Vector3& p_end,
+                              const engine::Color& p_color, float p_duration, bool p_depthTest) const {
+  engine::DebugLines::DrawLine(p_start, p_end, p_color, p_duration, p_depthTest);
 }
 
 MergeElement3D* MergeElement3D::SelectClosestMergeElement(float radius, const std::vector<MergeElement3D*>& elements,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Fendrel/MergeElement.h"
+#include "engine/math/Color.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 
@@ -55,11 +56,17 @@ class MergeElement3D : public MergeElement {
   // The last piece of the same chain and level that touched this one.
   engine::Ref<MergeElement3D> CollidedMergePair;
 
+  // A wire sphere of debug lines, p_segments divisions (at least 4), shown for p_duration seconds.
+  void DrawSphere(const engine::Vector3& p_center, float p_radius, const engine::Color& p_color, int p_segments,
+                  float p_duration, bool p_depthTest) const;
+
  protected:
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
   std::vector<MergeElement3D*> FindMergeableElements(float mergeRadius);
+  void DrawLine(const engine::Vector3& p_start, const engine::Vector3& p_end, const engine::Color& p_color,
+                float p_duration, bool p_depthTest) const;
 
   // Puts an instance of the repulsion-field template under the piece, at the world's scale.
   void AddRejectField();

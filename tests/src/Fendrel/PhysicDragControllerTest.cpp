@@ -5,6 +5,7 @@
 #include "Fendrel/PhysicDragController.h"
 #include "Fendrel/RejectField.h"
 #include "Fendrel/SnapTarget.h"
+#include "engine/core/DebugLines.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -108,6 +109,21 @@ TEST_F(PhysicBoardTest, ATouchedPartnerCountsWithinThreeMergeRadiiHorizontallyEl
       if (p) engine::Object::DestroyImmediate(&p->GetSceneObject());
     }
   }
+}
+
+TEST_F(PhysicBoardTest, ThePeerSearchDrawsItsRadiusAsARedWireSphereForOneFrame) {
+  MergeElement3D* piece = MakePiece(1, {1, 0, 2});
+  engine.Step();  // the lines of earlier frames are gone
+  piece->GetNearPeerElement(1.5f);
+  const std::vector<engine::DebugLine>& lines = engine::DebugLines::Find()->Lines();
+  ASSERT_EQ(lines.size(), 3u * 20u);  // three great circles of 20 segments
+  for (const engine::DebugLine& line : lines) {
+    EXPECT_EQ(line.color, engine::Color::Red());
+    EXPECT_NEAR(engine::Vector3::Distance(line.start, piece->Position()), 1.5f, 1e-5f);
+    EXPECT_NEAR(engine::Vector3::Distance(line.end, piece->Position()), 1.5f, 1e-5f);
+  }
+  engine.Step();
+  EXPECT_TRUE(engine::DebugLines::Find()->Lines().empty());
 }
 
 TEST_F(PhysicBoardTest, PickingUnderThePointerPrefersAPieceWithAPartnerThenTheDirectHitThenTheNearest) {
