@@ -6,6 +6,7 @@
 #include "VelkorTools/Core/BuildHelpers/BuildSetting.h"
 #include "VelkorTools/Core/BuildHelpers/ScriptingSymbolManaged.h"
 #include "VelkorTools/Core/DesignPatterns/EventBus.h"
+#include "VelkorTools/Core/DesignPatterns/Helpers/StateMachineUpdater.h"
 #include "VelkorTools/Core/Helpers/AppVersion.h"
 #include "VelkorTools/Core/Helpers/Device.h"
 #include "VelkorTools/Lanthe/Lanthe.h"
@@ -44,6 +45,7 @@ inline void ResetGameProcessState() {
   VelkorTools::Menus::Utils::SafeArea::ResetStaticStateForTests();
   VelkorTools::Core::Helpers::AppVersion::ResetStaticStateForTests();
   VelkorTools::Core::Helpers::Device::ResetStaticStateForTests();
+  VelkorTools::Core::DesignPatterns::Helpers::StateMachineUpdater::ResetStaticStateForTests();
   VelkorTools::MobileInputs::MobileInputs::ResetStaticStateForTests();
   VelkorTools::Lanthe::Lanthe::minions.clear();
 }

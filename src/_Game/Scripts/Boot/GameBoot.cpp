@@ -5,6 +5,8 @@
 #include "VelkorTools/Core/BuildHelpers/BuildSetting.h"
 #include "VelkorTools/Core/BuildHelpers/RegisterTypes.h"
 #include "VelkorTools/Core/BuildHelpers/ScriptingSymbolManaged.h"
+#include "VelkorTools/Core/DesignPatterns/Helpers/StateMachineUpdater.h"
+#include "VelkorTools/Core/DesignPatterns/RegisterTypes.h"
 #include "VelkorTools/Core/DesignPatterns/SingletonAutoInitialize.h"
 #include "VelkorTools/Core/Helpers/AppVersion.h"
 #include "VelkorTools/Core/Helpers/Device.h"
@@ -55,6 +57,7 @@ void RegisterAllTypes() {
   engine::RegisterAudioTypes();
   VelkorTools::Core::BuildHelpers::RegisterTypes();
   VelkorTools::Core::Helpers::RegisterTypes();
+  VelkorTools::Core::DesignPatterns::RegisterTypes();
   CindralProperty::RegisterTypes();
   VarnetAnimations::RegisterTypes();
   VelkorTools::LevelManager::RegisterTypes();
@@ -82,6 +85,7 @@ engine::StartupHookTable StartupHooks() {
              SingletonAutoInitializeBase::Entry::Of<VelkorTools::OrvoManager::Analyticss::AnalyticsTime>(),
              SingletonAutoInitializeBase::Entry::Of<VelkorTools::Core::Helpers::AppVersion>(),
              SingletonAutoInitializeBase::Entry::Of<VelkorTools::Core::Helpers::Device>(),
+             SingletonAutoInitializeBase::Entry::Of<VelkorTools::Core::DesignPatterns::Helpers::StateMachineUpdater>(),
          });
        }},
       {"Settings assets",

@@ -56,9 +56,10 @@ TEST_F(StartupHooksTest, AutoCreatedSingletonsWakeInTableOrderOnKeptObjects) {
   std::vector<std::string> names;
   for (engine::SceneObject* root : engine.KeptScene().RootObjects()) names.push_back(root->Name());
   const std::vector<std::string> expected = {"VelkorTools.OrvoManager.Analyticss.AnalyticsTime",
-                                             "VelkorTools.Core.Helpers.AppVersion", "VelkorTools.Core.Helpers.Device"};
+                                             "VelkorTools.Core.Helpers.AppVersion", "VelkorTools.Core.Helpers.Device",
+                                             "VelkorTools.Core.DesignPatterns.Helpers.StateMachineUpdater"};
   ASSERT_GE(names.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3), expected);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4), expected);
   // Both did their wake work inside the hook, before any scene.
   EXPECT_TRUE(VelkorTools::Core::Helpers::AppVersion::IsInitialized());
   EXPECT_EQ(VelkorTools::Core::Helpers::AppVersion::CurrentVersion(), "2.0.0");
