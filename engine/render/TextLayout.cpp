@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/render/Font.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -16,7 +18,15 @@ struct Character {
   Font* font = nullptr;
   bool sprite = false;
   float advance = 0.0f;  // including kerning with the previous character
+  const Sprite* picture = nullptr;  // the inline sprite's picture, when found
 };
+
+// The picture of an inline sprite by name; none for the index form or an unknown name.
+const Sprite* InlineSprite(const std::string& name) {
+  if (name.empty() || std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) return nullptr;
+  const Sprite* sprite = SpriteLibrary::Find(TextLayout::c_spriteFolder + name);
+  return sprite && sprite->texture ? sprite : nullptr;
+}
 
 struct Line {
   size_t begin = 0;
@@ -63,7 +73,7 @@ std::vector<Character> Characters(const std::vector<TextRun>& runs, const Color&
       color.a *= baseColor.a;
     }
     if (!run.sprite.empty()) {
-      out.push_back({0, run.size, color, font, true, 0.0f});
+      out.push_back({0, run.size, color, font, true, 0.0f, InlineSprite(run.sprite)});
       continue;
     }
     for (size_t i = 0; i < run.text.size();) {
@@ -143,6 +153,14 @@ void MeasureLines(const std::vector<Character>& chars, std::vector<Line>& lines,
   }
 }
 
+// A square of one em on the baseline, a little below it as glyphs with descenders reach.
+PlacedGlyph PlaceSprite(const Sprite& sprite, float pen, float baseline, float size, float alpha) {
+  const float w = static_cast<float>(std::max(1, sprite.texture->Width()));
+  const float h = static_cast<float>(std::max(1, sprite.texture->Height()));
+  const Rect uv(sprite.rect.x / w, sprite.rect.y / h, sprite.rect.width / w, sprite.rect.height / h);
+  return {Rect(pen, baseline - size * 0.2f, size, size), uv, nullptr, -1, Color(1, 1, 1, alpha), &sprite};
+}
+
 }  // namespace
 
 TextLayoutResult TextLayout::Layout(const std::vector<TextRun>& runs, const TextLayoutSettings& settings) {
@@ -180,6 +198,8 @@ TextLayoutResult TextLayout::Layout(const std::vector<TextRun>& runs, const Text
                           glyph.box.height * s);
           result.glyphs.push_back({quad, glyph.uv, c.font, glyph.page, c.color});
         }
+      } else if (c.picture) {
+        result.glyphs.push_back(PlaceSprite(*c.picture, pen, baseline, c.size, c.color.a));
       }
       pen += c.advance;
     }

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Font;
+struct Sprite;
 
 struct TextLayoutSettings {
   Vector2 size;                    // the rect, canvas units
@@ -33,6 +34,7 @@ struct PlacedGlyph {
   Font* font;  // owner of the atlas page
   int page;
   Color color;
+  const Sprite* sprite = nullptr;  // an inline sprite (its texture instead of the font's page)
 };
 
 struct TextLayoutResult {
@@ -41,8 +43,13 @@ struct TextLayoutResult {
   int lineCount = 0;
 };
 
+// An inline sprite (<sprite name=X>) takes one em and draws the sprite "TextSprites/X" of the content
+// folder, untinted; a name that finds no sprite (or the index form <sprite=N>) leaves the em blank.
 class TextLayout {
  public:
+  // The content folder where inline sprites are looked up.
+  static constexpr const char* c_spriteFolder = "TextSprites/";
+
   static TextLayoutResult Layout(const std::vector<TextRun>& runs, const TextLayoutSettings& settings);
   // The size the runs take with lines no wider than maxWidth (infinity: no wrapping); what the UI's
   // preferred sizes use.

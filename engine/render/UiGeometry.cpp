@@ -286,7 +286,7 @@ void UiGeometry::BuildText(const UiDrawItem& item, float pixelsPerUnit, std::vec
   const TextLayoutResult layout = TextLayout::Layout(item.runs, settings);
   const ItemSpace space(item);
   for (const PlacedGlyph& glyph : layout.glyphs) {
-    const std::shared_ptr<Texture>& page = glyph.font->Pages()[glyph.page];
+    const std::shared_ptr<Texture>& page = glyph.sprite ? glyph.sprite->texture : glyph.font->Pages()[glyph.page];
     if (out.empty() || out.back().texture != page) out.push_back({page, {}});
     std::vector<SpriteVertex>& v = out.back().vertices;
     const Rect& q = glyph.quad;
