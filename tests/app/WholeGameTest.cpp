@@ -4,6 +4,7 @@
 
 #include "support/GameProcessReset.h"
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -24,7 +25,15 @@
 #include "_Game/Scripts/UIMergeElementText.h"
 #include "_Game/Scripts/Level.h"
 #include "app/bot/AutoplayBot.h"
+#include "VelkorTools/Lanthe/LantheGUI.h"
+#include "VelkorTools/Lanthe/MethodAgent.h"
+#include "VelkorTools/Lanthe/Minion.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Find.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Random.h"
 #include "engine/data/FileSystem.h"
@@ -34,7 +43,8 @@ namespace {
 
 class WholeGameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Boot(true); }
+  void Boot(bool withBot) {
     qel_test_support::ResetGameProcessState();
     engine::FileSystem::Delete(engine::FileSystem::DataFolder() + "/QelSave.save");
     engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
@@ -42,7 +52,7 @@ class WholeGameTest : public ::testing::Test {
     Qel::Boot::RegisterAllTypes();
     engine.RunStartupHooks(Qel::Boot::StartupHooks());
     ASSERT_TRUE(Qel::Boot::LoadFirstScene());
-    engine.GetService<qel_bot::AutoplayBot>();
+    if (withBot) engine.GetService<qel_bot::AutoplayBot>();
     VelkorTools::Core::DesignPatterns::EventBus::Get<Qel::Level::OnFinish>().AddListener([this](Qel::Level::OnFinishArgs args) {
       finishes.push_back(args);
       auto* data = VelkorTools::LevelManager::LevelManager::Instance()->ActiveLevelData();
@@ -137,6 +147,55 @@ TEST_F(WholeGameTest, TheBotWinsTwoLevelsThroughTouches) {
   EXPECT_GT(merges, 0);
   EXPECT_GT(spawns, 0);
   EXPECT_GT(deaths, 0);
+}
+
+// A developer's session with the tuning inspector: no bot, one finger on the window's buttons.
+class InspectorWholeGameTest : public WholeGameTest {
+ protected:
+  void SetUp() override { Boot(false); }
+  // Taps the middle of a UI rect (screen-space canvas: world units are pixels).
+  void TapOn(const engine::RectTransform& rect) {
+    engine::Vector3 corners[4];
+    rect.GetWorldCorners(corners);
+    const engine::Vector2 middle((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+    engine.GetService<engine::InputSystem>().UseScriptedSource().Tap(0, middle);
+    engine.RunFrames(3);
+  }
+};
+
+TEST_F(InspectorWholeGameTest, TheCornerButtonOpensTheInspectorWhoseNextLevelCommandLoadsTheNextLevel) {
+  engine.RunFrames(300);  // the first level is in play
+  auto* gui = engine::FindFirstObjectOfType<VelkorTools::Lanthe::LantheGUI>();
+  ASSERT_NE(gui, nullptr);
+  EXPECT_FALSE(gui->shown);  // hidden by default
+  engine::SceneObject* corner = engine::SceneObject::Find("LantheButton");
+  ASSERT_NE(corner, nullptr);
+  TapOn(*engine::RectTransform::Of(&corner->GetTransform()));
+  ASSERT_TRUE(gui->shown);
+
+  // Panels for the game manager and the video hand (the game's content has no life bar yet).
+  std::vector<std::string> names;
+  VelkorTools::Lanthe::MethodAgent* next = nullptr;
+  for (const auto& panel : gui->minions) {
+    names.push_back(panel->typeName);
+    for (const auto& agent : panel->agents) {
+      if (agent && agent->field == "Next_Level") next = dynamic_cast<VelkorTools::Lanthe::MethodAgent*>(agent.Get());
+    }
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), "Qel.GameManager"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "UAHand"), names.end());
+  ASSERT_NE(next, nullptr);
+
+  engine.RunFrames(2);  // the panels' layout is rebuilt a frame after they are made
+  TapOn(*engine::RectTransform::Of(&next->executeButton->GetTransform()));
+  engine.RunFrames(240);
+  auto* data = VelkorTools::LevelManager::LevelManager::Instance()->ActiveLevelData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->Id(), "L02");
+  EXPECT_EQ(Qel::GameManager::Save()->FakeLevelIndex(), 2);
+
+  TapOn(*engine::RectTransform::Of(&corner->GetTransform()));
+  EXPECT_FALSE(gui->shown);
 }
 
 }  // namespace
