@@ -145,7 +145,7 @@ class Engine {
     float dpi = 0.0f;
     Rect safeArea{0, 0, 1080, 1920};
     bool safeAreaExplicit = false;
-    int sleepTimeout = -1;
+    int sleepTimeout = -2;  // Screen::c_systemSetting
     int nativeDisplayWidth = 1080;  // the main display's own width in pixels; never 0
   };
   ScreenState& ScreenInfo() { return m_screen; }

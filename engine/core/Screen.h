@@ -24,7 +24,10 @@ class Screen {
   static void SetNativeDisplayWidth(int width);
   static Event<int, int>& SizeChanged();
 
-  // How long the screen stays lit without input; a stand-in setting, kept for callers that set it.
+  // How long the screen stays lit without input, in seconds, or one of the two values below; a stand-in
+  // setting, kept for callers that set it.
+  static constexpr int c_neverSleep = -1;      // the screen never dims
+  static constexpr int c_systemSetting = -2;   // the device's own setting (the default)
   static int SleepTimeout();
   static void SetSleepTimeout(int value);
 };

@@ -37,6 +37,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Random.h"
 #include "engine/data/FileSystem.h"
+#include "engine/data/Preferences.h"
 #include "engine/services/SdkServices.h"
 
 namespace {
@@ -47,6 +48,7 @@ class WholeGameTest : public ::testing::Test {
   void Boot(bool withBot) {
     qel_test_support::ResetGameProcessState();
     engine::FileSystem::Delete(engine::FileSystem::DataFolder() + "/QelSave.save");
+    engine::Preferences::DeleteAll();  // a first start after installation
     engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
     engine::Random::InitState(7);
     Qel::Boot::RegisterAllTypes();
@@ -142,7 +144,7 @@ TEST_F(WholeGameTest, TheBotWinsTwoLevelsThroughTouches) {
   }
   EXPECT_EQ(progression, (std::vector<std::string>{"Start Level_0001", "Complete Level_0001", "Start Level_0002",
                                                    "Complete Level_0002", "Start Level_0003"}));
-  EXPECT_EQ(timing, (std::vector<std::string>{"Time:Level_0001", "Level_0001:Duration", "Time:Level_0002",
+  EXPECT_EQ(timing, (std::vector<std::string>{"FirstAppLaunch", "AppLaunch", "Time:Level_0001", "Level_0001:Duration", "Time:Level_0002",
                                               "Level_0002:Duration"}));
   EXPECT_GT(merges, 0);
   EXPECT_GT(spawns, 0);

@@ -5,6 +5,9 @@
 #include "VelkorTools/AudioManager/AudioManager.h"
 #include "VelkorTools/Core/BuildHelpers/BuildSetting.h"
 #include "VelkorTools/Core/BuildHelpers/ScriptingSymbolManaged.h"
+#include "Velkor/Internal/VelkorInternal.h"
+#include "Velkor/OrvoSDK/Analytics/AnalyticsManager.h"
+#include "Velkor/OrvoSDK/VelkorSDK.h"
 #include "VelkorTools/Core/DesignPatterns/EventBus.h"
 #include "VelkorTools/Core/DesignPatterns/Helpers/StateMachineUpdater.h"
 #include "VelkorTools/Core/Helpers/AppVersion.h"
@@ -48,6 +51,9 @@ inline void ResetGameProcessState() {
   VelkorTools::Core::DesignPatterns::Helpers::StateMachineUpdater::ResetStaticStateForTests();
   VelkorTools::MobileInputs::MobileInputs::ResetStaticStateForTests();
   VelkorTools::Lanthe::Lanthe::minions.clear();
+  Velkor::OrvoSDK::VelkorSDK::ResetStaticStateForTests();
+  Velkor::OrvoSDK::Analytics::AnalyticsManager::ResetForTests();
+  Velkor::Internal::VelkorInternal::ResetForTests();
 }
 
 }  // namespace qel_test_support

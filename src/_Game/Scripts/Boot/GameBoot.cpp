@@ -1,5 +1,6 @@
 #include "_Game/Scripts/Boot/GameBoot.h"
 
+#include <memory>
 #include <string>
 
 #include "VelkorTools/Core/BuildHelpers/BuildSetting.h"
@@ -12,6 +13,10 @@
 #include "VelkorTools/Core/Helpers/Device.h"
 #include "VelkorTools/Core/Helpers/RegisterTypes.h"
 #include "VelkorTools/Core/DesignPatterns/SingletonQuillon.h"
+#include "Velkor/Internal/Advertisement/DebugAdNetworkAdvertisement.h"
+#include "Velkor/Internal/VelkorInternal.h"
+#include "Velkor/OrvoSDK/SDKSetup.h"
+#include "Velkor/RegisterTypes.h"
 #include "CindralProperty/RegisterTypes.h"
 #include "Fendrel/RegisterTypes.h"
 #include "VarnetAnimations/RegisterTypes.h"
@@ -58,6 +63,7 @@ void RegisterAllTypes() {
   VelkorTools::Core::BuildHelpers::RegisterTypes();
   VelkorTools::Core::Helpers::RegisterTypes();
   VelkorTools::Core::DesignPatterns::RegisterTypes();
+  Velkor::RegisterTypes();
   CindralProperty::RegisterTypes();
   VarnetAnimations::RegisterTypes();
   VelkorTools::LevelManager::RegisterTypes();
@@ -94,6 +100,13 @@ engine::StartupHookTable StartupHooks() {
              SingletonQuillonBase::Entry::Of<VelkorTools::Core::BuildHelpers::BuildSetting>(),
              SingletonQuillonBase::Entry::Of<VelkorTools::Core::BuildHelpers::ScriptingSymbolManaged>(),
          });
+       }},
+      {"Publishing SDK",
+       [] {
+         // This build's advertisement backend: the engine's debug network, in place before the SDK starts.
+         Velkor::Internal::VelkorInternal::SetAdvertisementBackendMaker(
+             [] { return std::make_unique<Velkor::Internal::Advertisement::DebugAdNetworkAdvertisement>(); });
+         Velkor::OrvoSDK::SDKSetup::SetupSDK();
        }},
   };
 }

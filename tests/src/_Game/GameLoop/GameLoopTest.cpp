@@ -28,6 +28,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/BuildList.h"
 #include "engine/data/FileSystem.h"
+#include "engine/data/Preferences.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -49,6 +50,7 @@ class GameLoopTest : public ::testing::Test {
     qel_test_support::ResetGameProcessState();
     FixtureLevel::s_nextHidesWinMenu = false;
     engine::FileSystem::Delete(engine::FileSystem::DataFolder() + "/QelSave.save");  // first launch: no save
+    engine::Preferences::DeleteAll();                                                // nor preferences
 
     Qel::Boot::RegisterAllTypes();
     engine::TypeRegistry::Global().Register<FixtureLevel>();
@@ -166,6 +168,7 @@ TEST_F(GameLoopTest, ThreeLevelsThroughTheNextButton) {
     }
   }
   const std::vector<std::string> expected{
+      "FirstAppLaunch", "AppLaunch",
       "Start Level_0001", "Complete Level_0001", "Time:Level_0001", "Level_0001:Duration",
       "Start Level_0002", "Complete Level_0002", "Time:Level_0002", "Level_0002:Duration",
       "Start Level_0003", "Complete Level_0003", "Time:Level_0003", "Level_0003:Duration",
