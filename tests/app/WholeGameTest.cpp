@@ -144,7 +144,7 @@ TEST_F(WholeGameTest, TheBotWinsTwoLevelsThroughTouches) {
   }
   EXPECT_EQ(progression, (std::vector<std::string>{"Start Level_0001", "Complete Level_0001", "Start Level_0002",
                                                    "Complete Level_0002", "Start Level_0003"}));
-  EXPECT_EQ(timing, (std::vector<std::string>{"FirstAppLaunch", "AppLaunch", "Time:Level_0001", "Level_0001:Duration", "Time:Level_0002",
+  EXPECT_EQ(timing, (std::vector<std::string>{"FirstAppLaunch", "AppLaunch", "AdsEstimation:Banner:Show", "Time:Level_0001", "Level_0001:Duration", "Time:Level_0002",
                                               "Level_0002:Duration"}));
   EXPECT_GT(merges, 0);
   EXPECT_GT(spawns, 0);

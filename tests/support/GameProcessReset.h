@@ -8,6 +8,8 @@
 #include "Velkor/Internal/VelkorInternal.h"
 #include "Velkor/OrvoSDK/Analytics/AnalyticsManager.h"
 #include "Velkor/OrvoSDK/VelkorSDK.h"
+#include "VelkorTools/EasyRemoteConfigs/EasyRemoteConfig.h"
+#include "VelkorTools/OrvoManager/Advertisement.h"
 #include "VelkorTools/Core/DesignPatterns/EventBus.h"
 #include "VelkorTools/Core/DesignPatterns/Helpers/StateMachineUpdater.h"
 #include "VelkorTools/Core/Helpers/AppVersion.h"
@@ -54,6 +56,8 @@ inline void ResetGameProcessState() {
   Velkor::OrvoSDK::VelkorSDK::ResetStaticStateForTests();
   Velkor::OrvoSDK::Analytics::AnalyticsManager::ResetForTests();
   Velkor::Internal::VelkorInternal::ResetForTests();
+  VelkorTools::OrvoManager::Advertisement::ResetStaticStateForTests();
+  VelkorTools::EasyRemoteConfigs::EasyRemoteConfig::ResetStaticStateForTests();
 }
 
 }  // namespace qel_test_support

@@ -1,5 +1,9 @@
 #include "VelkorTools/LevelManager/ABTestSequences.h"
 
+#include <memory>
+
+#include "VelkorTools/EasyRemoteConfigs/OnRemoteConfigsUpdatedAttribute.h"
+#include "VelkorTools/EasyRemoteConfigs/RemoteConfigAttribute.h"
 #include "VelkorTools/LevelManager/LevelManager.h"
 #include "VelkorTools/LevelManager/Levels/LevelSequences/LevelSequence.h"
 #include "engine/core/Log.h"
@@ -10,8 +14,11 @@ namespace VelkorTools::LevelManager {
 void ABTestSequences::Describe(engine::TypeBuilder<ABTestSequences>& type) {
   type.Name("VelkorTools.LevelManager.ABTestSequences");
   type.Field("m_levelSequences", &ABTestSequences::m_levelSequences).Private().Serialized();
-  type.StaticField("m_currentLevelSequenceIndex", &ABTestSequences::m_currentLevelSequenceIndex).Private();
-  type.StaticMethod("OnRemoteConfigsUpdated", &ABTestSequences::OnRemoteConfigsUpdated);
+  type.StaticField("m_currentLevelSequenceIndex", &ABTestSequences::m_currentLevelSequenceIndex)
+      .Private()
+      .With(std::make_shared<EasyRemoteConfigs::RemoteConfigAttribute>(m_remoteName, ""));
+  type.StaticMethod("OnRemoteConfigsUpdated", &ABTestSequences::OnRemoteConfigsUpdated)
+      .With(std::make_shared<EasyRemoteConfigs::OnRemoteConfigsUpdatedAttribute>());
 }
 
 void ABTestSequences::ResetStaticStateForTests() {

@@ -17,6 +17,10 @@
 #include "Velkor/Internal/VelkorInternal.h"
 #include "Velkor/OrvoSDK/SDKSetup.h"
 #include "Velkor/RegisterTypes.h"
+#include "VelkorTools/EasyRemoteConfigs/EasyRemoteConfig.h"
+#include "VelkorTools/EasyRemoteConfigs/RegisterTypes.h"
+#include "VelkorTools/LevelManager/ABTestSequences.h"
+#include "VelkorTools/OrvoManager/Advertisement.h"
 #include "CindralProperty/RegisterTypes.h"
 #include "Fendrel/RegisterTypes.h"
 #include "VarnetAnimations/RegisterTypes.h"
@@ -43,6 +47,7 @@
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/CoreTypes.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
@@ -64,6 +69,7 @@ void RegisterAllTypes() {
   VelkorTools::Core::Helpers::RegisterTypes();
   VelkorTools::Core::DesignPatterns::RegisterTypes();
   Velkor::RegisterTypes();
+  VelkorTools::EasyRemoteConfigs::RegisterTypes();
   CindralProperty::RegisterTypes();
   VarnetAnimations::RegisterTypes();
   VelkorTools::LevelManager::RegisterTypes();
@@ -79,6 +85,12 @@ void RegisterAllTypes() {
   Qel::Menus::RegisterTypes();
   Qel::RegisterTypes();
   VelkorTools::Lanthe::RegisterTypes();
+  // The classes whose statics remote configuration binds, in the order their keys are reported.
+  engine::TypeRegistry& registry = engine::TypeRegistry::Global();
+  VelkorTools::EasyRemoteConfigs::EasyRemoteConfig::SetSearchedTypes({
+      registry.Find<VelkorTools::OrvoManager::Advertisement>(),
+      registry.Find<VelkorTools::LevelManager::ABTestSequences>(),
+  });
 }
 
 engine::StartupHookTable StartupHooks() {

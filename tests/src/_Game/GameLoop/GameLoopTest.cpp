@@ -170,6 +170,7 @@ TEST_F(GameLoopTest, ThreeLevelsThroughTheNextButton) {
   const std::vector<std::string> expected{
       "FirstAppLaunch", "AppLaunch",
       "Start Level_0001", "Complete Level_0001", "Time:Level_0001", "Level_0001:Duration",
+      "AdsEstimation:Banner:Show",  // five seconds in
       "Start Level_0002", "Complete Level_0002", "Time:Level_0002", "Level_0002:Duration",
       "Start Level_0003", "Complete Level_0003", "Time:Level_0003", "Level_0003:Duration",
       "Start Level_0004"};

@@ -1,5 +1,6 @@
 // The game's content: the first scene holds every manager the game needs, wired together, and every
 // candidate level sequence hands out a level for the first indexes.
+#include "support/GameProcessReset.h"
 #include <gtest/gtest.h>
 
 #include "VelkorTools/LevelManager/ABTestSequences.h"
@@ -27,8 +28,10 @@ class ContentTest : public ::testing::Test {
     ABTestSequences::ResetStaticStateForTests();
     Qel::GameManager::ResetStaticStateForTests();
     VelkorTools::Menus::MenuManager::ResetStaticStateForTests();
+    qel_test_support::ResetGameProcessState();
     Qel::Boot::RegisterAllTypes();
     engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
+    engine.RunStartupHooks(Qel::Boot::StartupHooks());  // the build settings and the SDK, as the app has them
   }
   void TearDown() override { engine::FileSystem::SetContentFolder(""); }
   engine::Engine engine;

@@ -79,7 +79,9 @@ TEST_F(FirstSceneTest, AnUnknownSceneNameLogsAnErrorAndLoadsNothing) {
 }
 
 TEST_F(FirstSceneTest, TheFirstSceneHoldsTheFrameTimeDisplayAndTheVideoHandInactiveOnAnOverlayCanvas) {
+  qel_test_support::ResetGameProcessState();
   engine::LogCapture capture;
+  engine.RunStartupHooks(Qel::Boot::StartupHooks());  // the build settings and the SDK, as the app has them
   ASSERT_TRUE(Qel::Boot::LoadFirstScene());
   EXPECT_EQ(capture.Count(engine::LogType::Error), 0);
   EXPECT_NE(engine::FindFirstObjectOfType<FPSDisplay>(), nullptr);

@@ -46,6 +46,7 @@ class SafeAreaContentTest : public ::testing::Test {
     qel_test_support::ResetGameProcessState();
     Qel::Boot::RegisterAllTypes();
     engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
+    m_engine.RunStartupHooks(Qel::Boot::StartupHooks());  // the build settings and the SDK, as the app has them
   }
   void TearDown() override {
     engine::FileSystem::SetContentFolder("");

@@ -1,0 +1,6 @@
+#pragma once
+namespace VelkorTools::EasyRemoteConfigs {
+
+void RegisterTypes();
+
+}  // namespace VelkorTools::EasyRemoteConfigs
