@@ -270,22 +270,26 @@ void Advertisement::UpdateBannerEdge() {
   Menus::Utils::SafeArea::AdsHeightChanged(height);
 }
 
+void Advertisement::AnnounceAvailability(bool polled, bool& announced, const std::string& prefix,
+                                         engine::Event<>& onAvailable, engine::Event<>& onNotAvailable) {
+  if (polled == announced) return;
+  announced = polled;
+  AdsManagerDebug(prefix + (announced ? " Available" : " Not Available"));
+  (announced ? onAvailable : onNotAvailable).Invoke();
+}
+
 void Advertisement::UpdateInterstitialAvailability() {
   SdkAdvertisement* sdk = Sdk();
   bIsInterstitialAvailable = sdk && sdk->IsInterstitialAvailable();
-  if (bIsInterstitialAvailable == isInterstitialAvailable) return;
-  isInterstitialAvailable = bIsInterstitialAvailable;
-  AdsManagerDebug(isInterstitialAvailable ? "[Interstitial] Available" : "[Interstitial] Not Available");
-  (isInterstitialAvailable ? OnInterstitialAvailable : OnInterstitialNotAvailable).Invoke();
+  AnnounceAvailability(bIsInterstitialAvailable, isInterstitialAvailable, "[Interstitial]", OnInterstitialAvailable,
+                       OnInterstitialNotAvailable);
 }
 
 void Advertisement::UpdateRewardedAvailability() {
   SdkAdvertisement* sdk = Sdk();
   bIsRewardedVideoAvailable = sdk && sdk->IsRewardedVideoAvailable();
-  if (bIsRewardedVideoAvailable == isRewardedVideoAvailable) return;
-  isRewardedVideoAvailable = bIsRewardedVideoAvailable;
-  AdsManagerDebug(isRewardedVideoAvailable ? "[Rewarded] Available" : "[Rewarded] Not Available");
-  (isRewardedVideoAvailable ? OnRewardedVideoAvailable : OnRewardedVideoNotAvailable).Invoke();
+  AnnounceAvailability(bIsRewardedVideoAvailable, isRewardedVideoAvailable, "[Rewarded]", OnRewardedVideoAvailable,
+                       OnRewardedVideoNotAvailable);
 }
 
 void Advertisement::StartAutomaticInterstitial() {

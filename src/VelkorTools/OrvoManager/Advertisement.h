@@ -92,6 +92,9 @@ class Advertisement : public Core::DesignPatterns::Singleton<Advertisement> {
   void UpdateBannerEdge();
   void UpdateInterstitialAvailability();
   void UpdateRewardedAvailability();
+  // Writes the polled availability into the announced one and raises its edge when it changed.
+  void AnnounceAvailability(bool polled, bool& announced, const std::string& prefix, engine::Event<>& onAvailable,
+                            engine::Event<>& onNotAvailable);
   void StartAutomaticInterstitial();
   void OnTouchDown(const TouchInput::FingerTouch& finger);
   void SendEvent(const std::string& name) const;
