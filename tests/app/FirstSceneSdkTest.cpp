@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "VelkorTools/LevelManager/ABTestSequences.h"
+#include "VelkorTools/LevelManager/LevelManager.h"
 #include "VelkorTools/OrvoManager/Advertisement.h"
 #include "_Game/Scripts/Boot/GameBoot.h"
 #include "engine/core/Engine.h"
@@ -62,7 +64,7 @@ TEST_F(FirstSceneSdkTest, FirstAndSecondStartsReportInstallLaunchBannerAndRemote
     engine::Preferences::DeleteAll();  // first start after installation
     Boot(engine);
     engine.GetService<engine::SdkServices>().Analytics().DeliverRemoteConfigs(
-        {{{"InterEvery", "45"}, {"AutoAds", "False"}, {"AutoAdsEvery", "1e3"}}, "seq", "B"}, 1.0f);
+        {{{"InterEvery", "45"}, {"AutoAds", "False"}, {"AutoAdsEvery", "1e3"}, {"SequenceID", "1"}}, "seq", "B"}, 1.0f);
     std::string error;
     ASSERT_TRUE(engine.GetService<engine::WindowSystem>().OpenHeadless(270, 480, error)) << error;
     engine::RenderSystem& renderer = engine.GetService<engine::RenderSystem>();
@@ -74,6 +76,11 @@ TEST_F(FirstSceneSdkTest, FirstAndSecondStartsReportInstallLaunchBannerAndRemote
     EXPECT_EQ(Advertisement::showAdsEvery, 45);
     EXPECT_FALSE(Advertisement::autoAdsEnable);
     EXPECT_EQ(Advertisement::autoAdsEvery, 30) << "a text that is no integer is kept out";
+    // The A/B index is stored and its sequence installed for the next level request.
+    EXPECT_EQ(VelkorTools::LevelManager::ABTestSequences::m_currentLevelSequenceIndex, 1);
+    EXPECT_EQ(engine::Preferences::GetInt("PPref_SequenceID"), 1);
+    EXPECT_EQ(VelkorTools::LevelManager::LevelManager::Instance()->GetLevelSequence(),
+              VelkorTools::LevelManager::ABTestSequences::Instance()->Candidates()[1].Get());
     const std::vector<std::string> expected{
         "ads Initialize", "ads Initialized", "analytics Initialize", "attribution Initialize", "attribution Start",
         "analytics DesignEvent FirstAppLaunch", "attribution SendEvent af_app_install2",
@@ -84,7 +91,7 @@ TEST_F(FirstSceneSdkTest, FirstAndSecondStartsReportInstallLaunchBannerAndRemote
         "analytics DesignEvent EasyRemoteConfig:RemoteConfigs:AutoAds:False",
         "analytics DesignEvent EasyRemoteConfig:RemoteConfigs:AutoAdsEvery:1e3",
         "analytics DesignEvent EasyRemoteConfig:RemoteConfigs:AutoAdsForce:True",
-        "analytics DesignEvent EasyRemoteConfig:RemoteConfigs:SequenceID:0",
+        "analytics DesignEvent EasyRemoteConfig:RemoteConfigs:SequenceID:1",
         "analytics DesignEvent EasyRemoteConfig:ABTesting:seq:B",
         "analytics DesignEvent AdsEstimation:Banner:Show", "ads Show Banner", "ads Finished Banner",
         "ads Impression Banner", "analytics AdEvent Banner", "attribution SendEvent af_ads_banner_watched"};
