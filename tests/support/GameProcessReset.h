@@ -22,6 +22,7 @@
 #include "VelkorTools/Menus/Utils/SafeArea.h"
 #include "VelkorTools/MobileInputs/MobileInputs.h"
 #include "VelkorTools/OrvoManager/Analytics.h"
+#include "VelkorTools/OrvoManager/IntegrationChecker.h"
 #include "VelkorTools/OrvoManager/Analyticss/AnalyticsTime.h"
 #include "VelkorTools/VibrationManager/VibrationManager.h"
 #include "_Game/Scripts/GameManager.h"
@@ -41,6 +42,8 @@ inline void ResetGameProcessState() {
   VelkorTools::VibrationManager::VibrationManager::ResetStaticStateForTests();
   VelkorTools::AudioManager::AudioManager::ResetStaticStateForTests();
   VelkorTools::OrvoManager::Analytics::ResetForTests();
+  VelkorTools::OrvoManager::IntegrationChecker::ResetStaticStateForTests();
+  VelkorTools::OrvoManager::IntegrationCheckers::Info::ResetStaticStateForTests();
   VelkorTools::Core::DesignPatterns::EventBus::ResetForTests();
   HealthBars::ResetStaticStateForTests();
   UICharacterText::ResetStaticStateForTests();

@@ -11,7 +11,13 @@
 #include "Velkor/RegisterTypes.h"
 #include "VelkorTools/OrvoManager/IntegrationChecker.h"
 #include "VelkorTools/OrvoManager/RegisterTypes.h"
+#include "VelkorTools/Menus/RegisterTypes.h"
+#include "VelkorTools/Menus/Utils/SafeArea.h"
 #include "engine/core/Engine.h"
+#include "engine/data/ObjectCloner.h"
+#include "engine/data/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FileSystem.h"
 #include "engine/services/SdkServices.h"
@@ -158,6 +164,55 @@ TEST_F(IntegrationCheckerTest, AnEmptyTitleHasNoColonAndMissingSettingsShowEmpty
   const Rows rows = Listed();
   ASSERT_EQ(rows.size(), 15u);
   for (size_t i : {1u, 2u, 3u, 9u, 10u, 13u, 14u}) EXPECT_EQ(rows[i].second, "") << rows[i].first;
+}
+
+}  // namespace IntegrationCheckerTests
+
+namespace IntegrationCheckerTests {
+
+// The shipped checker: a canvas above the screens, its panel hidden, the open button in the bottom-left
+// corner of the safe area (so above the banner), and the panel's templates wired to its list.
+TEST(IntegrationCheckerContentTest, TheShippedTemplateOpensOnItsCornerButtonAndListsTheEntries) {
+  engine::Engine engine;
+  engine::RegisterUiTypes();
+  Velkor::RegisterTypes();
+  VelkorTools::OrvoManager::RegisterTypes();
+  VelkorTools::Menus::RegisterTypes();
+  Info::ResetStaticStateForTests();
+  IntegrationChecker::ResetStaticStateForTests();
+  VelkorInternal::ResetForTests();
+  engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
+  auto* shipped = engine::Resources::Load<engine::SceneObject>("Publisher/IntegrationChecker");
+  ASSERT_NE(shipped, nullptr);
+  engine::SceneObject* root = engine::ObjectCloner::Instantiate(*shipped);
+  engine.Step();
+  auto* canvas = root->GetComponent<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_GT(canvas->SortingOrder(), 100) << "above every screen, the iris included";
+  IntegrationChecker* checker = IntegrationChecker::Instance();
+  ASSERT_NE(checker, nullptr);
+  Panel* panel = checker->CheckerPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->GetSceneObject().ActiveSelf());
+
+  engine::SceneObject* open = nullptr;
+  for (auto* button : root->GetComponentsInChildren<engine::Button>(true)) {
+    if (button->GetSceneObject().Name() == "OpenButton") open = &button->GetSceneObject();
+  }
+  ASSERT_NE(open, nullptr);
+  auto* rect = dynamic_cast<engine::RectTransform*>(&open->GetTransform());
+  EXPECT_EQ(rect->AnchorMin(), engine::Vector2(0, 0));
+  EXPECT_EQ(rect->AnchorMax(), engine::Vector2(0, 0));
+  EXPECT_NE(open->GetTransform().Parent()->GetSceneObject().GetComponent<VelkorTools::Menus::Utils::SafeArea>(), nullptr);
+  open->GetComponent<engine::Button>()->OnClick().Invoke();
+  EXPECT_TRUE(panel->IsActivated());
+  EXPECT_EQ(Info::RowCount(), 11u);
+  panel->Close();
+  EXPECT_EQ(Info::RowCount(), 0u);
+  engine::FileSystem::SetContentFolder("");
+  Info::ResetStaticStateForTests();
+  IntegrationChecker::ResetStaticStateForTests();
+  VelkorInternal::ResetForTests();
 }
 
 }  // namespace IntegrationCheckerTests
