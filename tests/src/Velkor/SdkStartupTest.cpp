@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "SdkFixture.h"
+#include "Velkor/Internal/Advertisement/DebugAdNetworkAdvertisement.h"
 #include "Velkor/Internal/Analytics/AnalyticsManager.h"
 #include "Velkor/Internal/Analytics/MorwickSdkComponent.h"
 #include "Velkor/Internal/Analytics/TamSelManager.h"
@@ -168,6 +169,27 @@ TEST_F(SdkStartupTest, ConstantsAndSettingsComeFromTheirAssetsOrDefaults) {
     EXPECT_FLOAT_EQ(static_cast<engine::RectTransform&>(image->GetTransform()).GetRect().height, c.bannerHeight);
     EXPECT_FALSE(VelkorSDK::Advertisement()->BannerBackground()->ActiveSelf());
   }
+}
+
+}  // namespace
+}  // namespace velkor_test
+
+namespace velkor_test {
+namespace {
+
+TEST_F(SdkStartupTest, ABannerTemplateWithoutAnImageIsAnErrorAndLeavesNoBackdrop) {
+  UseContent({{"BannerBackground.json", R"({"kind":"template","objects":[{"id":1,"name":"BannerBackground"}]})"}});
+  Velkor::Internal::VelkorInternal::SetAdvertisementBackendMaker(
+      [] { return std::make_unique<Velkor::Internal::Advertisement::DebugAdNetworkAdvertisement>(); });
+  engine::LogCapture log;
+  SDKSetup::SetupSDK();
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "has no image"));
+  EXPECT_EQ(VelkorSDK::Advertisement()->BannerBackground(), nullptr);
+  EXPECT_EQ(engine::SceneObject::Find("BannerBackground(Clone)"), nullptr) << "the copy is not left behind";
+  bool shown = false;
+  VelkorSDK::Advertisement()->ShowBanner([&] { shown = true; });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(Services().Ads().IsBannerShown());
 }
 
 }  // namespace
