@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FacadeTestSetup.h"
 #include "Velkor/Internal/Advertisement/DebugAdNetworkAdvertisement.h"
 #include "Velkor/Internal/VelkorInternal.h"
 #include "Velkor/OrvoSDK/Advertisement/AdvertisementManager.h"
@@ -38,31 +39,12 @@ using VelkorTools::Core::BuildHelpers::BuildSetting;
 using VelkorTools::OrvoManager::Advertisement;
 using VelkorTools::OrvoManager::Advertisements::LoadingAdsBackground;
 
-void ResetState() {
-  Velkor::Internal::VelkorInternal::ResetForTests();
-  Velkor::Internal::VelkorInternal::SetAdvertisementBackendMaker({});
-  Velkor::OrvoSDK::VelkorSDK::ResetStaticStateForTests();
-  Velkor::OrvoSDK::Analytics::AnalyticsManager::ResetForTests();
-  Advertisement::ResetStaticStateForTests();
-  BuildSetting::ResetStaticStateForTests();
-  VelkorTools::Menus::Utils::SafeArea::ResetStaticStateForTests();
-  VelkorTools::TouchInput::TouchInputHandler::ResetStaticStateForTests();
-}
+using facade_test_setup::ResetState;
 
 class AdvertisementTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetState();
-    engine::Preferences::DeleteAll();
-    engine::RegisterCoreTypes();
-    engine::RegisterUiTypes();
-    Velkor::RegisterTypes();
-    VelkorTools::OrvoManager::RegisterTypes();
-    engine::TypeRegistry::Global().Register<BuildSetting>();
-    engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
-    Velkor::Internal::VelkorInternal::SetAdvertisementBackendMaker(
-        [] { return std::make_unique<Velkor::Internal::Advertisement::DebugAdNetworkAdvertisement>(); });
-    Velkor::OrvoSDK::SDKSetup::SetupSDK();
+    facade_test_setup::StartSdkOverDebugNetwork();
     // The facade's own pacing alone: the SDK's delay is off.
     Velkor::Internal::VelkorInternal::ConfigurationConstants().InterstitialDelay = 0;
     Services().Journal().Clear();

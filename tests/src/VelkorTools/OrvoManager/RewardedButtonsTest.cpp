@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FacadeTestSetup.h"
 #include "Velkor/Internal/Advertisement/DebugAdNetworkAdvertisement.h"
 #include "Velkor/Internal/VelkorInternal.h"
 #include "Velkor/OrvoSDK/Analytics/AnalyticsManager.h"
@@ -40,32 +41,11 @@ using VelkorTools::OrvoManager::Advertisements::RewardedButtons::ButtonYesNoRewa
 using VelkorTools::OrvoManager::Advertisements::RewardedButtons::RewardedButtonSwitchSprite;
 using Directions = RewardedButtonSwitchSprite::RotationDirections;
 
-void ResetState() {
-  Velkor::Internal::VelkorInternal::ResetForTests();
-  Velkor::Internal::VelkorInternal::SetAdvertisementBackendMaker({});
-  Velkor::OrvoSDK::VelkorSDK::ResetStaticStateForTests();
-  Velkor::OrvoSDK::Analytics::AnalyticsManager::ResetForTests();
-  Advertisement::ResetStaticStateForTests();
-  BuildSetting::ResetStaticStateForTests();
-  VelkorTools::Menus::Utils::SafeArea::ResetStaticStateForTests();
-  VelkorTools::TouchInput::TouchInputHandler::ResetStaticStateForTests();
-}
+using facade_test_setup::ResetState;
 
 class RewardedButtonsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetState();
-    engine::Preferences::DeleteAll();
-    engine::RegisterCoreTypes();
-    engine::RegisterUiTypes();
-    Velkor::RegisterTypes();
-    VelkorTools::OrvoManager::RegisterTypes();
-    engine::TypeRegistry::Global().Register<BuildSetting>();
-    engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
-    Velkor::Internal::VelkorInternal::SetAdvertisementBackendMaker(
-        [] { return std::make_unique<Velkor::Internal::Advertisement::DebugAdNetworkAdvertisement>(); });
-    Velkor::OrvoSDK::SDKSetup::SetupSDK();
-  }
+  void SetUp() override { facade_test_setup::StartSdkOverDebugNetwork(); }
   void TearDown() override {
     engine::FileSystem::SetContentFolder("");
     ResetState();
