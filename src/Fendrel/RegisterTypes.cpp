@@ -1,5 +1,6 @@
 #include "Fendrel/RegisterTypes.h"
 
+#include "Fendrel/CameraLantheDebug.h"
 #include "Fendrel/DragController.h"
 #include "Fendrel/GridDragController.h"
 #include "Fendrel/MergeElement.h"
@@ -26,6 +27,7 @@ void RegisterTypes() {
   registry.Register<GridDragController>();
   registry.Register<PhysicDragController>();
   registry.Register<PhysicBoardSetup>();
+  registry.Register<CameraLantheDebug>();
 }
 
 }  // namespace Fendrel

@@ -6,6 +6,9 @@
 
 #include "VelkorTools/CameraManager/CameraManager.h"
 #include "VelkorTools/CameraManager/Examples/CameraManagerExampleUI.h"
+#include "VelkorTools/Lanthe/LantheGUI.h"
+#include "VelkorTools/Lanthe/Minion.h"
+#include "VelkorTools/Lanthe/SliderAgent.h"
 #include "_Game/Scripts/Boot/GameBoot.h"
 #include "_Game/Scripts/DebugOverlays/FPSDisplay.h"
 #include "_Game/Scripts/VideoHand/UAHand.h"
@@ -44,6 +47,27 @@ class FirstSceneTest : public ::testing::Test {
     EXPECT_FALSE(ui->shake.Get()->Loop());
     EXPECT_NE(ui->managedCamera.Get(), nullptr);
     EXPECT_NE(ui->transitionOverride.Get(), nullptr);
+  }
+
+  // The demo's own inspector lists the camera hook's seven sliders and its Reset, and the front camera
+  // (the hook's) stays active, so the scan still finds it after another camera takes over.
+  static void ExpectTheInspectorTunesTheFrontCamera() {
+    auto* gui = engine::FindFirstObjectOfType<VelkorTools::Lanthe::LantheGUI>();
+    ASSERT_NE(gui, nullptr);
+    gui->Toggle();
+    const VelkorTools::Lanthe::Minion* hook = nullptr;
+    for (const auto& panel : gui->minions) {
+      if (panel && panel->typeName == "Fendrel.CameraLantheDebug") hook = panel.Get();
+    }
+    ASSERT_NE(hook, nullptr);
+    EXPECT_EQ(hook->objectName, "Front");
+    int sliders = 0;
+    for (const auto& agent : hook->agents) sliders += dynamic_cast<VelkorTools::Lanthe::SliderAgent*>(agent.Get()) ? 1 : 0;
+    EXPECT_EQ(sliders, 7);
+    EXPECT_EQ(hook->agents.front()->field, "Reset");
+    const auto* front = VelkorTools::CameraManager::CameraManager::Instance()->GetManagedCamera("Front");
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front->StayActivate());
   }
 
   engine::Engine engine;
@@ -112,7 +136,10 @@ TEST_F(FirstSceneTest, TheInputAndCameraDemosOpenByNameWithWhatTheirButtonsLookU
     fresh.RunFrames(3);
     EXPECT_EQ(capture.Count(engine::LogType::Error), 0);
     EXPECT_EQ(capture.Count(engine::LogType::Warning), 0);
-    if (std::string(demo) == "CameraExample") ExpectWhatTheCameraButtonsLookUp();
+    if (std::string(demo) == "CameraExample") {
+      ExpectWhatTheCameraButtonsLookUp();
+      ExpectTheInspectorTunesTheFrontCamera();
+    }
   }
 }
 
