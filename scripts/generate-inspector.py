@@ -381,7 +381,7 @@ def write_window():
     t.comp(clear, "engine.Button", {"m_targetGraphic": ref(clear_back), "m_onClick": call(window_id, "ClearLogs")})
     clear_label = t.add("Text", clear["id"], (0, 0), (1, 1), (0, 0), (0, 0))
     t.text(clear_label, "Clear", 24, colour(1, 1, 1), 4)
-    size = t.add("Size", header["id"], (0, 0.5), (1, 0.5), (280, 0), (-600, 24), (0, 0.5))
+    size = t.add("Size", header["id"], (0, 0.5), (1, 0.5), (560, 0), (-580, 24), (0, 0.5))
     t.image(size, FIELD)
     size_fill_area = t.add("Fill Area", size["id"], (0, 0), (1, 1), (0, 0), (0, 0))
     size_fill = t.add("Fill", size_fill_area["id"], (0, 0), (0, 1), (0, 0), (0, 0))

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/Font.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/RichText.h"
 
@@ -111,6 +112,25 @@ TEST_F(TextLayoutTest, MalformedUtf8AndMissingGlyphsStillLayOut) {
   const TextLayoutResult layout = TextLayout::Layout(RichText::Parse(std::string("a\xff\xfe b\xe2\x82", 1) + "c", 20),
                                                      Box(500, 500));
   EXPECT_GE(layout.glyphs.size(), 2u);
+}
+
+// The log view's icons: the sprite is drawn one em wide after the text before it, untinted; an unknown
+// name (or the index form) keeps its blank em.
+TEST_F(TextLayoutTest, InlineSpritesDrawTheNamedPictureInTheirEm) {
+  const TextLayoutResult layout =
+      TextLayout::Layout(RichText::Parse("a<sprite name=warning><color=#ff0000>b</color>", 20), Box(500, 500));
+  ASSERT_EQ(layout.glyphs.size(), 3u);
+  const PlacedGlyph& icon = layout.glyphs[1];
+  ASSERT_NE(icon.sprite, nullptr);
+  EXPECT_EQ(icon.sprite, SpriteLibrary::Find("TextSprites/warning"));
+  EXPECT_FLOAT_EQ(icon.quad.width, 20.0f);
+  EXPECT_GE(icon.quad.XMin(), layout.glyphs[0].quad.XMax() - 2.0f);
+  EXPECT_LE(icon.quad.XMax(), layout.glyphs[2].quad.XMin() + 2.0f);
+  EXPECT_EQ(icon.color, Color::White());
+  for (const char* missing : {"<sprite name=nothing>", "<sprite=0>"}) {
+    const TextLayoutResult blank = TextLayout::Layout(RichText::Parse(std::string("a") + missing + "b", 20), Box(500, 500));
+    EXPECT_EQ(blank.glyphs.size(), 2u) << missing;
+  }
 }
 
 }  // namespace
