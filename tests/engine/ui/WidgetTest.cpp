@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -150,6 +151,27 @@ TEST_F(WidgetTest, InputFieldTakesTypedTextWhileFocused) {
   EXPECT_EQ(label->GetText(), "14");
   EXPECT_FALSE(placeholder->Enabled());
   EXPECT_FALSE(field->IsFocused());
+}
+
+// The inspector's number fields read their text at the end of an edit: a tap anywhere else ends it, on
+// empty screen or on another control.
+TEST_F(WidgetTest, ATapElsewhereEndsTheEdit) {
+  Image* box = MakeImage("Field", canvas, 0, 0, 300, 50);
+  InputField* field = box->GetSceneObject().AddComponent<InputField>();
+  Image* other = MakeImage("Other", canvas, 400, 400, 100, 100);
+  other->GetSceneObject().AddComponent<Button>();
+  for (const Vector2 elsewhere : {Vector2(900, 1900), Vector2(450, 450)}) {
+    std::vector<std::string> trace;
+    field->OnEndEdit().RemoveAllListeners();
+    field->OnEndEdit().AddListener([&trace](const std::string& t) { trace.push_back("end " + t); });
+    field->SetTextWithoutNotify("");
+    script.Tap(0, {100, 25});
+    script.Type("7");
+    script.Tap(0, elsewhere);
+    engine.RunFrames(6);
+    EXPECT_EQ(trace, (std::vector<std::string>{"end 7"})) << elsewhere.x;
+    EXPECT_FALSE(field->IsFocused());
+  }
 }
 
 TEST_F(WidgetTest, DropdownOpensPicksAndClosesWithABlocker) {
