@@ -187,10 +187,8 @@ def input_field(t, parent, anchor_min, anchor_max, pos, size, agent_id=None):
     return box, t.comp(box, "engine.InputField", fields)
 
 
-def write_slider_agent():
-    t, root, fields = agent_base("SliderAgent", "slider")
-    agent_id = t.new_id()
-    track = t.add("Slider", root["id"], (0, 0.5), (1, 0.5), (0, -10), (-40, 24))
+def slider_parts(t, track, fields):
+    """A horizontal slider on the track object: its back, fill and round handle. Returns the slider."""
     t.image(track, FIELD)
     fill_area = t.add("Fill Area", track["id"], (0, 0), (1, 1), (0, 0), (0, 0))
     fill = t.add("Fill", fill_area["id"], (0, 0), (0, 1), (0, 0), (0, 0))
@@ -198,8 +196,15 @@ def write_slider_agent():
     handle_area = t.add("Handle Slide Area", track["id"], (0, 0), (1, 1), (0, 0), (-20, 0))
     handle = t.add("Handle", handle_area["id"], (0, 0), (0, 1), (0, 0), (28, 12))
     t.image(handle, colour(1, 1, 1), "Knob", raycast=False, sliced=False)
-    slider = t.comp(track, "engine.Slider", {"m_minValue": 0, "m_maxValue": 1, "m_value": 0,
-                                             "m_fillRect": ref(fill["rect"]), "m_handleRect": ref(handle["rect"])})
+    fields = dict(fields, m_fillRect=ref(fill["rect"]), m_handleRect=ref(handle["rect"]))
+    return t.comp(track, "engine.Slider", fields)
+
+
+def write_slider_agent():
+    t, root, fields = agent_base("SliderAgent", "slider")
+    agent_id = t.new_id()
+    track = t.add("Slider", root["id"], (0, 0.5), (1, 0.5), (0, -10), (-40, 24))
+    slider = slider_parts(t, track, {"m_minValue": 0, "m_maxValue": 1, "m_value": 0})
     t.comp(track, "engine.EventTrigger", {"m_pointerDown": call(agent_id, "PointerDown"),
                                           "m_pointerUp": call(agent_id, "PointerUp")})
     cur = t.add("Current", root["id"], (0, 0.5), (1, 0.5), (0, 24), (0, 30))
@@ -382,16 +387,8 @@ def write_window():
     clear_label = t.add("Text", clear["id"], (0, 0), (1, 1), (0, 0), (0, 0))
     t.text(clear_label, "Clear", 24, colour(1, 1, 1), 4)
     size = t.add("Size", header["id"], (0, 0.5), (1, 0.5), (560, 0), (-580, 24), (0, 0.5))
-    t.image(size, FIELD)
-    size_fill_area = t.add("Fill Area", size["id"], (0, 0), (1, 1), (0, 0), (0, 0))
-    size_fill = t.add("Fill", size_fill_area["id"], (0, 0), (0, 1), (0, 0), (0, 0))
-    t.image(size_fill, ACCENT, raycast=False)
-    size_handle_area = t.add("Handle Slide Area", size["id"], (0, 0), (1, 1), (0, 0), (-20, 0))
-    size_handle = t.add("Handle", size_handle_area["id"], (0, 0), (0, 1), (0, 0), (28, 12))
-    t.image(size_handle, colour(1, 1, 1), "Knob", raycast=False, sliced=False)
-    t.comp(size, "engine.Slider", {"m_minValue": 0.25, "m_maxValue": 1.25, "m_value": 0.75,
-                                   "m_fillRect": ref(size_fill["rect"]), "m_handleRect": ref(size_handle["rect"]),
-                                   "m_onValueChanged": call(window_id, "Resize")})
+    slider_parts(t, size, {"m_minValue": 0.25, "m_maxValue": 1.25, "m_value": 0.75,
+                           "m_onValueChanged": call(window_id, "Resize")})
 
     # The body covers the upper screen: the board below takes touches under any UI.
     body = t.add("Body", window["id"], (0, 0.45), (1, 1), (0, -45), (0, -90), active=False)

@@ -5,11 +5,10 @@
 #include "engine/reflect/FieldInfo.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/RectTransform.h"
 
 namespace VelkorTools::Lanthe {
 

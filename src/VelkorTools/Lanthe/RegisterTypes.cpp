@@ -8,10 +8,10 @@
 #include "VelkorTools/Lanthe/Minion.h"
 #include "VelkorTools/Lanthe/NiceToggle.h"
 #include "VelkorTools/Lanthe/Settings.h"
+#include "VelkorTools/Lanthe/SizeAnimation.h"
 #include "VelkorTools/Lanthe/SliderAgent.h"
 #include "VelkorTools/Lanthe/ToggleAgent.h"
 #include "VelkorTools/Lanthe/VectorAgent.h"
-#include "VelkorTools/Lanthe/SizeAnimation.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace VelkorTools::Lanthe {
