@@ -138,6 +138,16 @@ TEST_F(SdkStartupTest, WithoutTamselTheAttributionIsMissingButTheRestRunsOnce) {
   EXPECT_EQ(VelkorInternal::Analytics().Backends().size(), 1u);
 }
 
+TEST_F(SdkStartupTest, ConversionDataAfterTheAttributionObjectIsGoneReachesNothing) {
+  SDKSetup::SetupSDK();
+  engine::SceneObject* tamsel = engine::SceneObject::Find("Tamsel");
+  ASSERT_NE(tamsel, nullptr);
+  engine::Object::DestroyImmediate(tamsel);
+  // The SDK still holds the receiver it was given at start-up; delivering must not reach the freed manager.
+  Services().Attribution().DeliverConversionData({{"af_status", "Organic"}});
+  EXPECT_EQ(Journal("attribution").back(), R"(ConversionData {"count":1})");
+}
+
 TEST_F(SdkStartupTest, ConstantsAndSettingsComeFromTheirAssetsOrDefaults) {
   struct Case {
     const char* name;

@@ -10,6 +10,27 @@ namespace {
 
 engine::AttributionSdk& Sdk() { return engine::Engine::Current().GetService<engine::SdkServices>().Attribution(); }
 
+// The attribution SDK keeps its receiver for the rest of the process; the "Tamsel" object may not live
+// that long, so the SDK is handed this forwarder, which reaches the manager only while it exists.
+class ConversionForwarder : public engine::AttributionReceiver {
+ public:
+  void SetManager(TamSelManager* manager) { m_manager = manager; }
+  void OnConversionDataSuccess(const engine::AttributionParameters& data) override {
+    if (TamSelManager* manager = m_manager.Get()) manager->OnConversionDataSuccess(data);
+  }
+  void OnConversionDataFail(const std::string& error) override {
+    if (TamSelManager* manager = m_manager.Get()) manager->OnConversionDataFail(error);
+  }
+
+ private:
+  engine::Ref<TamSelManager> m_manager;
+};
+
+ConversionForwarder& Forwarder() {
+  static ConversionForwarder forwarder;
+  return forwarder;
+}
+
 bool IsKeptCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
 }
@@ -30,7 +51,8 @@ void TamSelManager::Initialize() {
     _tamSelkey = platform.TamselApiKey;
     _iosAppId = platform.TamSelAppid;
   }
-  Sdk().Initialize(_tamSelkey, "", this);
+  Forwarder().SetManager(this);
+  Sdk().Initialize(_tamSelkey, "", &Forwarder());
   Sdk().Start();
   m_isInitialized = true;
 }
