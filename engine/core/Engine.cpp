@@ -46,6 +46,7 @@ Engine::Engine(const EngineSettings& settings) : m_settings(settings) {
   kept.m_kept = true;
   m_keptScene = &kept;
   m_activeScene = &CreateScene(settings.firstSceneName);
+  m_startupScene = m_activeScene;
 }
 
 Engine::~Engine() {
@@ -108,10 +109,27 @@ void Engine::UnloadSceneNow(Scene& scene) {
   }
   scene.m_roots.clear();
   scene.m_loaded = false;
-  if (m_activeScene == &scene) {
-    const std::vector<Scene*> loaded = LoadedScenes();
-    m_activeScene = loaded.empty() ? nullptr : loaded.front();
+  if (m_activeScene != &scene) return;
+  const std::vector<Scene*> loaded = LoadedScenes();
+  if (!loaded.empty()) {
+    m_activeScene = loaded.front();
+  } else if (m_tearingDown) {
+    m_activeScene = nullptr;
+  } else {
+    // There is always an active scene: with none left, an empty one stands in until a scene file loads.
+    m_activeScene = &CreateScene(m_settings.firstSceneName);
+    m_startupScene = m_activeScene;
   }
+}
+
+void Engine::ReplaceStartupScene(Scene& scene) {
+  Scene* const startup = m_startupScene;
+  if (!startup || startup == &scene) return;
+  m_startupScene = nullptr;
+  if (!startup->IsLoaded() || startup->RootCount() > 0) return;
+  const bool wasActive = m_activeScene == startup;
+  UnloadSceneNow(*startup);
+  if (wasActive) m_activeScene = &scene;
 }
 
 // --------------------------------------------------------------------------------------------- objects

@@ -92,8 +92,13 @@ class Engine {
   Scene& KeptScene() { return *m_keptScene; }
   // Loaded scenes in load order (the kept scene is not among them).
   std::vector<Scene*> LoadedScenes() const;
-  // Destroys the scene's objects now and marks it unloaded.
+  // Destroys the scene's objects now and marks it unloaded. When it was the active scene, the first
+  // loaded scene that remains becomes active.
   void UnloadSceneNow(Scene& scene);
+  // A scene read from a file takes the place of the empty scene the engine starts with: that scene is
+  // unloaded, so that the active scene never falls back to it once a real scene exists. A start-up scene
+  // that holds objects (tests build scenes in code) stays.
+  void ReplaceStartupScene(Scene& scene);
 
   // Objects.
   SceneObject* CreateObject(const std::string& name, Scene* scene = nullptr);
@@ -211,6 +216,7 @@ class Engine {
   std::vector<std::unique_ptr<Scene>> m_scenes;  // every scene ever made, in creation order
   Scene* m_keptScene = nullptr;
   Scene* m_activeScene = nullptr;
+  Scene* m_startupScene = nullptr;  // the empty scene made with the engine, until a scene file replaces it
   int m_nextSceneHandle = 1;
 
   std::vector<std::unique_ptr<SceneObject>> m_objects;  // owner; order is not meaningful

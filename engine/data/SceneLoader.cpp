@@ -90,6 +90,8 @@ Scene* SceneLoader::LoadNow(const std::string& path, int buildIndex, std::string
     return nullptr;
   }
   Scene& scene = GetEngine().CreateScene(Path::FileName(path), buildIndex, path);
+  // Before its objects wake, so what they create lands in the first real scene.
+  GetEngine().ReplaceStartupScene(scene);
   ObjectGraph graph;
   if (!ObjectGraphReader::Build(document, &scene, nullptr, graph, error)) {
     error = file + ": " + error;

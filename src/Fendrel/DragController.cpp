@@ -11,6 +11,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/DebugLines.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -65,7 +67,14 @@ void DragController::Awake() {
   m_dragMode = camera && camera->Orthographic() ? EDragMode::ORTHOGRAPHIC : EDragMode::PERSPECTIVE;
 }
 
-void DragController::Start() { m_dragTarget = engine::SceneObject::Create("DragTarget"); }
+// The drag target lives in the controller's own scene, so it goes when the level's scene unloads even
+// though a level starts before its scene is the active one.
+void DragController::Start() {
+  engine::SceneObject* target = engine::SceneObject::Create("DragTarget");
+  engine::Scene* scene = GetSceneObject().GetScene();
+  if (scene && scene != target->GetScene()) engine::SceneManager::MoveObjectToScene(*target, *scene);
+  m_dragTarget = target;
+}
 
 void DragController::OnEnable() {
   VelkorTools::TouchInput::TouchManager& touches = TouchInputHandler::TOUCH_MANAGER();

@@ -36,6 +36,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/data/FileSystem.h"
 #include "engine/data/Preferences.h"
 #include "engine/services/SdkServices.h"
@@ -100,6 +103,13 @@ TEST_F(WholeGameTest, TheBotWinsTwoLevelsThroughTouches) {
   // Next leads to the level after: let it come up and send its start.
   engine.RunFrames(600);
   EXPECT_EQ(finishes.size(), 2u);  // exactly one level-finished event per level
+  // Each level's board leaves nothing behind: one drag target, the third level's, and no scene but the
+  // first scene and the level's.
+  int dragTargets = 0;
+  for (const engine::SceneObject* object : engine.AllObjects()) dragTargets += object->Name() == "DragTarget";
+  EXPECT_EQ(dragTargets, 1);
+  EXPECT_EQ(engine::SceneManager::SceneCount(), 2);
+  EXPECT_EQ(engine::SceneManager::GetSceneAt(0)->Name(), "Main");
   for (const auto& finish : finishes) EXPECT_EQ(finish.Status(), Qel::StandardSaveData::ERunStatus::WON);
 
   const Qel::StandardSaveData* save = Qel::GameManager::Save();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/data/SceneLoader.h"
 
 using namespace engine;
@@ -60,9 +61,46 @@ TEST_F(SceneLoaderTest, ALoadCompletesAfterItsFramesWithTheActiveObjectsAwake) {
   EXPECT_EQ(SceneManager::GetSceneByName("Level01"), scene);
   EXPECT_EQ(scene->RootCount(), 2);
   EXPECT_EQ(Trace(), std::vector<std::string>{"Mover.Awake Runner"});
-  // Additive: the active scene stays, and can be changed.
-  EXPECT_NE(SceneManager::GetActiveScene(), scene);
-  EXPECT_TRUE(SceneManager::SetActiveScene(scene));
+  // The first scene file takes the place of the engine's empty start-up scene.
+  EXPECT_EQ(SceneManager::GetActiveScene(), scene);
+  EXPECT_EQ(SceneManager::SceneCount(), 1);
+}
+
+TEST_F(SceneLoaderTest, WhenTheActiveLevelUnloadsTheFirstSceneTakesOverForObjectsMadeBeforeTheNextLoad) {
+  loader.SetOperationFrames(0);
+  Scene* main = loader.LoadAsync(0)->GetScene();
+  ASSERT_NE(main, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Scene* level = loader.LoadAsync(1)->GetScene();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene(), main);  // additive: the active scene stays
+    EXPECT_TRUE(SceneManager::SetActiveScene(level));
+    loader.UnloadAsync(*level);
+    EXPECT_EQ(SceneManager::GetActiveScene(), main);
+    // Made between an unload and the next load: it belongs to a scene that is still there.
+    EXPECT_EQ(SceneObject::Create("Between")->GetScene(), main);
+  }
+  EXPECT_EQ(SceneManager::SceneCount(), 1);
+  EXPECT_EQ(main->RootCount(), 3);  // Boss and the two objects made between the levels
+}
+
+TEST_F(SceneLoaderTest, AStartUpSceneThatHoldsObjectsStaysWhenTheFirstSceneLoads) {
+  loader.SetOperationFrames(0);
+  Scene* startup = SceneManager::GetActiveScene();
+  Ref<SceneObject> early(SceneObject::Create("Early"));
+  Scene* main = loader.LoadAsync(0)->GetScene();
+  EXPECT_TRUE(startup->IsLoaded());
+  EXPECT_TRUE(early);
+  EXPECT_EQ(SceneManager::GetActiveScene(), startup);
+  EXPECT_EQ(SceneManager::SceneCount(), 2);
+  // With every scene gone an empty one stands in, so new objects always have a scene.
+  loader.UnloadAsync(*main);
+  loader.UnloadAsync(*startup);
+  Scene* standIn = SceneManager::GetActiveScene();
+  ASSERT_NE(standIn, nullptr);
+  EXPECT_TRUE(standIn->IsLoaded());
+  EXPECT_EQ(SceneObject::Create("Late")->GetScene(), standIn);
 }
 
 TEST_F(SceneLoaderTest, ZeroFramesIsAtOnceAndASecondLoadAddsAnotherScene) {
