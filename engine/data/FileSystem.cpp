@@ -34,6 +34,16 @@ std::string& ContentFolderOverride() {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
+// A failure's reason goes to the caller when it asked for it, else to the log; false either way.
+bool Fail(const std::string& reason, std::string* error) {
+  if (error) {
+    *error = reason;
+  } else {
+    Log::Error(reason);
+  }
+  return false;
+}
+
 // Writes every byte, retrying short writes.
 bool WriteAll(int fd, const std::string& text) {
   size_t done = 0;
@@ -90,19 +100,17 @@ bool FileSystem::CreateFolders(const std::string& folder) {
   return false;
 }
 
-bool FileSystem::ReadText(const std::string& path, std::string& out) {
+bool FileSystem::ReadText(const std::string& path, std::string& out, std::string* error) {
   out.clear();
   if (!FileExists(path)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    Log::Error("Can't open " + path + ": " + ErrnoText());
-    return false;
+    return Fail("Can't open " + path + ": " + ErrnoText(), error);
   }
   std::ostringstream buffer;
   buffer << in.rdbuf();
   if (in.bad()) {
-    Log::Error("Can't read " + path);
-    return false;
+    return Fail("Can't read " + path, error);
   }
   out = buffer.str();
   if (out.size() >= 3 && static_cast<unsigned char>(out[0]) == 0xEF && static_cast<unsigned char>(out[1]) == 0xBB &&
@@ -112,25 +120,24 @@ bool FileSystem::ReadText(const std::string& path, std::string& out) {
   return true;
 }
 
-bool FileSystem::WriteTextAtomic(const std::string& path, const std::string& text) {
+bool FileSystem::WriteTextAtomic(const std::string& path, const std::string& text, std::string* error) {
   const std::string temporary = path + ".tmp" + std::to_string(::getpid());
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Log::Error("Can't write " + path + ": " + ErrnoText());
-    return false;
+    return Fail("Can't write " + path + ": " + ErrnoText(), error);
   }
   const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
   const std::string writeError = written ? "" : ErrnoText();
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
-    Log::Error("Can't write " + path + ": " + (written ? ErrnoText() : writeError));
+    const std::string reason = "Can't write " + path + ": " + (written ? ErrnoText() : writeError);
     ::unlink(temporary.c_str());
-    return false;
+    return Fail(reason, error);
   }
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    Log::Error("Can't replace " + path + ": " + ErrnoText());
+    const std::string reason = "Can't replace " + path + ": " + ErrnoText();
     ::unlink(temporary.c_str());
-    return false;
+    return Fail(reason, error);
   }
   // Make the rename itself durable.
   const std::string folder = Path::DirectoryName(path);

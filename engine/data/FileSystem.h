@@ -24,11 +24,12 @@ class FileSystem {
   static bool CreateFolders(const std::string& folder);
 
   // The whole file as bytes, a UTF-8 byte-order mark skipped. False (and `out` cleared) when it can't
-  // be read; a missing file is not logged, other failures are.
-  static bool ReadText(const std::string& path, std::string& out);
+  // be read; a missing file is not logged, other failures are, or go to `error` when it is given.
+  static bool ReadText(const std::string& path, std::string& out, std::string* error = nullptr);
   // Writes a temporary file in the same folder, flushes it to disk and renames it over `path`, so a
-  // crash leaves the old file or the new one, never a torn one. The folder must exist.
-  static bool WriteTextAtomic(const std::string& path, const std::string& text);
+  // crash leaves the old file or the new one, never a torn one. The folder must exist. A failure is
+  // logged, or goes to `error` when it is given.
+  static bool WriteTextAtomic(const std::string& path, const std::string& text, std::string* error = nullptr);
   // Replaces `to` when it exists.
   static bool Rename(const std::string& from, const std::string& to);
   // True when the file is gone afterwards (a missing file is not an error).

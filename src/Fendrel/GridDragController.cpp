@@ -266,11 +266,12 @@ void GridDragController::RemoveOnGrid(MergeElement* mergeElement) {
   if (!mergeElement) return;
   engine::Vector2 cell;
   size_t index = 0;
-  if (FindCellOf(mergeElement, cell) && CellIndex(cell, index)) {
-    m_grid[index].Reset();
-  } else {
+  if (!FindCellOf(mergeElement, cell) || !CellIndex(cell, index)) {
+    // A piece that no cell holds stays on the board list as it is.
     engine::Log::Info("Pb to remove" + mergeElement->Name() + " on Grid", this);
+    return;
   }
+  m_grid[index].Reset();
   RemoveFromMergeElements(mergeElement);
 }
 

@@ -37,8 +37,10 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
 }
 
 std::string GameManager::FormatedRound() const {
+  // At least four digits after the sign: round -5 is "Round_-0005".
+  const long long round = m_save ? m_save->RoundLevelIndex() : 1;
   char digits[24];
-  std::snprintf(digits, sizeof(digits), "%04d", m_save ? m_save->RoundLevelIndex() : 1);
+  std::snprintf(digits, sizeof(digits), "%s%04lld", round < 0 ? "-" : "", round < 0 ? -round : round);
   return std::string("Round_") + digits;
 }
 

@@ -169,8 +169,13 @@ TEST_F(BoardFixture, RemovingAPieceRemovesThatPieceWhereverItStands) {
   EXPECT_EQ(grid->GetMergeElementInCell(Cell(3, 2)), b);
   ASSERT_EQ(grid->MergeElements().size(), 1u);
   EXPECT_EQ(grid->MergeElements()[0].Get(), b);
-  grid->RemoveOnGrid(a);  // no longer on the grid
+  // Listed on the board but held by no cell (another piece took its cell): logged, and the list stays.
+  MergeElement3D* c = PutAt(1, 1, 1);
+  MergeElement3D* d = PutAt(1, 1, 1);
+  grid->RemoveOnGrid(c);
   EXPECT_TRUE(logs.Contains(engine::LogType::Log, "Pb to removePiece on Grid"));
+  EXPECT_EQ(grid->GetMergeElementInCell(Cell(1, 1)), d);
+  EXPECT_EQ(grid->MergeElements().size(), 3u);
 }
 
 TEST_F(BoardFixture, SpawnFillsRandomFreeCellsUntilTheBoardIsFull) {

@@ -30,6 +30,12 @@ std::string NextIncrementCandidate(const std::string& path, const std::string& e
   return engine::Path::Combine(engine::Path::DirectoryName(path), engine::Path::FileNameWithoutExtension(path) + "_0001" + extension);
 }
 
+// The failure's own text, then what the file system or the reader said, on a line of its own.
+void LogFailure(const std::string& message, const std::string& reason) {
+  engine::Log::Error(message);
+  if (!reason.empty()) engine::Log::Error("[Save] " + reason);
+}
+
 }  // namespace
 
 bool SerializationManager::ResolvePathConflict(const std::string& filePath, std::string& newFilePath,
@@ -71,8 +77,9 @@ SerializationManager::WriteResult SerializationManager::WriteJson(const engine::
     return WriteResult::Refused;
   }
   const std::string text = engine::JsonWriter::ToJson(dataToSave);
-  if (!engine::FileSystem::WriteTextAtomic(path, text)) {
-    engine::Log::Error("[Save] Error, fail to write file at " + path + "; the previous file is kept");
+  std::string reason;
+  if (!engine::FileSystem::WriteTextAtomic(path, text, &reason)) {
+    LogFailure("[Save] Error, fail to write file at " + path + "; the previous file is kept", reason);
     return WriteResult::Failed;
   }
   return WriteResult::Written;
@@ -90,8 +97,9 @@ bool SerializationManager::OverwriteFromJson(engine::Object& dataToOverwrite, co
   }
   std::string text;
   std::string reason;
-  if (!engine::FileSystem::ReadText(filePath, text) || !engine::JsonReader::Overwrite(text, dataToOverwrite, engine::ResourceReferences(), &reason)) {
-    engine::Log::Error("[Save] Error, fail to load file at " + filePath + (reason.empty() ? "" : " (" + reason + ")"));
+  if (!engine::FileSystem::ReadText(filePath, text, &reason) ||
+      !engine::JsonReader::Overwrite(text, dataToOverwrite, engine::ResourceReferences(), &reason)) {
+    LogFailure("[Save] Error, fail to load file at " + filePath, reason);
     return false;
   }
   return true;
@@ -105,10 +113,10 @@ engine::DataAsset* SerializationManager::LoadFromJson(const std::string& filePat
   std::string text;
   std::string reason;
   engine::DataAsset* asset = nullptr;
-  if (engine::FileSystem::ReadText(filePath, text)) {
+  if (engine::FileSystem::ReadText(filePath, text, &reason)) {
     asset = engine::JsonReader::CreateAsset(text, type, engine::ResourceReferences(), &reason);
   }
-  if (!asset) engine::Log::Error("[Save] Error, fail to load file at " + filePath + (reason.empty() ? "" : " (" + reason + ")"));
+  if (!asset) LogFailure("[Save] Error, fail to load file at " + filePath, reason);
   return asset;
 }
 

@@ -7,12 +7,20 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace EventBusTests {
 
 using VelkorTools::Core::DesignPatterns::EventBus;
 
 class Ping : public EventBus::EventBusAction<> {};
+
+// An event class nested in a registered class, as the game's level declares its finish event.
+class Board : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<Board>& type) { type.Name("EventBusTests.Board"); }
+  class OnCleared : public EventBus::EventBusAction<> {};
+};
 class Scored : public EventBus::EventBusAction<int> {};
 
 struct Recorder {
@@ -32,6 +40,11 @@ TEST_F(EventBusTest, GetReturnsOneObjectAndASecondBindLogsAnError) {
   EXPECT_TRUE(capture.Entries().empty());
   EXPECT_EQ(&EventBus::Bind<Ping>(), &first);
   EXPECT_TRUE(capture.Contains(engine::LogType::Error, "EventBusAction already registered for type EventBusTests.Ping"));
+  engine::TypeRegistry::Global().Register<Board>();
+  EventBus::Get<Board::OnCleared>();
+  EventBus::Bind<Board::OnCleared>();
+  EXPECT_TRUE(capture.Contains(engine::LogType::Error,
+                               "EventBusAction already registered for type EventBusTests.Board+OnCleared"));
 }
 
 TEST_F(EventBusTest, HandlerAddedTwiceAndRemovedOnceIsCalledOncePerInvoke) {

@@ -57,6 +57,12 @@ class SaveTest : public ::testing::Test {
   std::filesystem::path m_folder;
 };
 
+// Every line that was logged starts with "[Save] ", and there are that many.
+void ExpectEveryLineIsASaveMessage(const engine::LogCapture& capture, size_t lines) {
+  EXPECT_EQ(capture.Entries().size(), lines);
+  for (const engine::LogEntry& entry : capture.Entries()) EXPECT_EQ(entry.message.rfind("[Save] ", 0), 0u) << entry.message;
+}
+
 TEST_F(SaveTest, HookOrderAndALoadOfAFileThatLacksMembers) {
   Progress* p = Progress::Create("progress");
   p->score = 5;
@@ -92,6 +98,20 @@ TEST_F(SaveTest, AFailedWriteIsLoggedAndSkipsTheAfterSaveHook) {
   EXPECT_EQ(p->hooks, std::vector<std::string>{"BeforeSave"});
   EXPECT_TRUE(capture.Contains(engine::LogType::Error, "[Save] Error, fail to write file at " + P("blocked.save")));
   EXPECT_TRUE(std::filesystem::is_directory(m_folder / "blocked.save" / "inside"));
+  ExpectEveryLineIsASaveMessage(capture, 2);  // the failure, then the file system's reason
+}
+
+TEST_F(SaveTest, AnUnreadableFileLogsTheExactTextThenItsReasonOnALineOfItsOwn) {
+  engine::FileSystem::WriteTextAtomic(P("broken.save"), "{\"score\":");
+  engine::LogCapture capture;
+  Progress* p = Progress::Create("broken");
+  p->score = 4;
+  EXPECT_FALSE(p->Load());
+  EXPECT_EQ(p->score, 4);
+  EXPECT_EQ(p->hooks, (std::vector<std::string>{"BeforeLoad", "Reset", "AfterLoad"}));
+  ASSERT_EQ(capture.Entries().size(), 2u);
+  EXPECT_EQ(capture.Entries()[0].message, "[Save] Error, fail to load file at " + P("broken.save"));
+  ExpectEveryLineIsASaveMessage(capture, 2);
 }
 
 TEST_F(SaveTest, ExistingFilePolicies) {
@@ -117,12 +137,19 @@ TEST_F(SaveTest, ExistingFilePolicies) {
   }
 }
 
-TEST_F(SaveTest, RefusedWriteLogsAndStillRunsTheAfterSaveHook) {
+// A save's own Save() always replaces its file, so only a direct write meets a refusing policy; the
+// save manager's write passes no result on.
+TEST_F(SaveTest, TheIgnorePolicyRefusesAWriteEvenWithoutAFileAndWritesNothing) {
   engine::LogCapture capture;
   Progress* p = Progress::Create();
   EXPECT_FALSE(SerializationManager::SaveToJson(*p, P("x.save"), Mode::Ignore));
+  EXPECT_EQ(capture.Entries().size(), 1u);
   EXPECT_TRUE(capture.Contains(engine::LogType::Error, "[Save] Error, can not solve conflict with file path name " + P("x.save")));
+  VelkorTools::Core::Save::SaveManager<Progress>::Save(*p, P("y.save"), Mode::Ignore);
+  EXPECT_EQ(capture.Entries().size(), 2u);
   EXPECT_FALSE(engine::FileSystem::FileExists(P("x.save")));
+  EXPECT_FALSE(engine::FileSystem::FileExists(P("y.save")));
+  EXPECT_TRUE(p->hooks.empty());
 }
 
 TEST_F(SaveTest, FileConfigurations) {

@@ -212,6 +212,13 @@ TEST_F(GameLoopTest, ASavedLevelNumberOfZeroRequestsIndexZeroAndShowsTheSavedNum
   EXPECT_EQ(game->CurrentABTest(), Qel::GameManager::eABTest::ENEMY_DINO);
 }
 
+TEST_F(GameLoopTest, AnEditedNegativeRoundKeepsFourDigitsAfterItsSign) {
+  engine::FileSystem::CreateFolders(engine::FileSystem::DataFolder());
+  engine::FileSystem::WriteTextAtomic(engine::FileSystem::DataFolder() + "/QelSave.save", R"({"m_roundIndex":-5})");
+  engine.Step();
+  EXPECT_EQ(Qel::GameManager::Instance()->FormatedRound(), "Round_-0005");
+}
+
 TEST_F(GameLoopTest, FillBoxArithmetic) {
   engine.Step();
   Qel::GameManager* game = Qel::GameManager::Instance();
