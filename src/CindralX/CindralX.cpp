@@ -420,6 +420,22 @@ void CindralX::GetValue(const std::string& key, std::vector<T>& list, ArrayType 
   for (size_t i = 0; i < count; ++i) convert(list, bytes);
 }
 
+// The element types the generic writer and reader are built for.
+template bool CindralX::SetValue<int32_t>(const std::string&, const std::vector<int32_t>&, ArrayType, int, ConvertFrom<int32_t>);
+template bool CindralX::SetValue<float>(const std::string&, const std::vector<float>&, ArrayType, int, ConvertFrom<float>);
+template bool CindralX::SetValue<Vector2>(const std::string&, const std::vector<Vector2>&, ArrayType, int, ConvertFrom<Vector2>);
+template bool CindralX::SetValue<Vector3>(const std::string&, const std::vector<Vector3>&, ArrayType, int, ConvertFrom<Vector3>);
+template bool CindralX::SetValue<Quaternion>(const std::string&, const std::vector<Quaternion>&, ArrayType, int,
+                                             ConvertFrom<Quaternion>);
+template bool CindralX::SetValue<Color>(const std::string&, const std::vector<Color>&, ArrayType, int, ConvertFrom<Color>);
+template void CindralX::GetValue<int32_t>(const std::string&, std::vector<int32_t>&, ArrayType, int, ConvertTo<int32_t>);
+template void CindralX::GetValue<float>(const std::string&, std::vector<float>&, ArrayType, int, ConvertTo<float>);
+template void CindralX::GetValue<Vector2>(const std::string&, std::vector<Vector2>&, ArrayType, int, ConvertTo<Vector2>);
+template void CindralX::GetValue<Vector3>(const std::string&, std::vector<Vector3>&, ArrayType, int, ConvertTo<Vector3>);
+template void CindralX::GetValue<Quaternion>(const std::string&, std::vector<Quaternion>&, ArrayType, int,
+                                             ConvertTo<Quaternion>);
+template void CindralX::GetValue<Color>(const std::string&, std::vector<Color>&, ArrayType, int, ConvertTo<Color>);
+
 template <class T>
 std::vector<T> CindralX::DefaultArray(const std::string& key, const T& defaultValue, int defaultSize) {
   if (defaultSize < 0) {

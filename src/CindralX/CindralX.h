@@ -106,7 +106,7 @@ class CindralX {
   // A boolean array blob claiming more elements than this is corrupt: it could not be allocated.
   static constexpr int32_t c_maxBoolArrayCount = 16'000'000;
 
- private:
+  // --- The helpers the typed arrays are built on, for encodings of other element types.
   using Bytes = std::vector<uint8_t>;
 
   template <class T>
@@ -114,24 +114,19 @@ class CindralX {
   template <class T>
   using ConvertTo = void (*)(std::vector<T>& list, const Bytes& bytes);
 
-  // Generic writer and reader of the typed array blobs.
+  // Generic writer and reader of the typed array blobs: convert moves one element at the cursor. Built
+  // for elements of int32_t, float, Vector2, Vector3, Quaternion and Color.
   template <class T>
   static bool SetValue(const std::string& key, const std::vector<T>& array, ArrayType arrayType, int vectorNumber,
                        ConvertFrom<T> convert);
   template <class T>
   static void GetValue(const std::string& key, std::vector<T>& list, ArrayType arrayType, int vectorNumber,
                        ConvertTo<T> convert);
-  template <class T>
-  static std::vector<T> DefaultArray(const std::string& key, const T& defaultValue, int defaultSize);
 
-  // The enum name of a type ("Int32"), or its number for a byte outside the enum.
-  static std::string ArrayTypeName(uint8_t type);
   // Sets the byte-order fields and puts the cursor just behind the type byte.
   static void Initialize();
+  // Stores the bytes as Base64 text; false when the store refused it.
   static bool SaveBytes(const std::string& key, const Bytes& bytes);
-  // Decodes the stored text of key; false (after the corrupt-value error) when it is not Base64.
-  static bool LoadBytes(const std::string& key, const std::string& text, Bytes& bytes);
-  static void LogCorrupt(const std::string& key);
 
   static void ConvertFromInt(const std::vector<int32_t>& array, Bytes& bytes, size_t i);
   static void ConvertFromFloat(const std::vector<float>& array, Bytes& bytes, size_t i);
@@ -153,6 +148,16 @@ class CindralX {
   // Move the 4 bytes of byteBlock to or from bytes at idx, little-endian in the blob; idx += 4.
   static void ConvertTo4Bytes(Bytes& bytes);
   static void ConvertFrom4Bytes(const Bytes& bytes);
+
+ private:
+  template <class T>
+  static std::vector<T> DefaultArray(const std::string& key, const T& defaultValue, int defaultSize);
+
+  // The enum name of a type ("Int32"), or its number for a byte outside the enum.
+  static std::string ArrayTypeName(uint8_t type);
+  // Decodes the stored text of key; false (after the corrupt-value error) when it is not Base64.
+  static bool LoadBytes(const std::string& key, const std::string& text, Bytes& bytes);
+  static void LogCorrupt(const std::string& key);
 
   static inline int endianDiff1 = 0;  // 0 on a little-endian machine, 3 on a big-endian one
   static inline int endianDiff2 = 0;  // 0 on a little-endian machine, 1 on a big-endian one

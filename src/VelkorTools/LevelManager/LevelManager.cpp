@@ -73,6 +73,16 @@ void LevelManager::Unload(int index, Levels::LevelCallback onFinishUnload) {
   if (onFinishUnload) onFinishUnload();
 }
 
+LevelData* LevelManager::GetLoadedLevelDataAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(m_loadedLevels.size())) {
+    engine::Log::Error("LevelManager: no loaded level at " + std::to_string(index) + " (there are " +
+                           std::to_string(m_loadedLevels.size()) + ")",
+                       this);
+    return nullptr;
+  }
+  return m_loadedLevels[static_cast<size_t>(index)].Get();
+}
+
 Levels::Level* LevelManager::ActiveLevel() const {
   LevelData* active = m_activeLevelData.Get();
   return active ? active->GetLevel() : nullptr;

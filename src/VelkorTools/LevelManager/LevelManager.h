@@ -54,7 +54,8 @@ class LevelManager : public Core::DesignPatterns::Singleton<LevelManager> {
   Levels::LevelSequences::LevelSequence* GetLevelSequence() const { return m_levelSequence.Get(); }
   void SetLevelSequence(Levels::LevelSequences::LevelSequence* sequence) { m_levelSequence = sequence; }
   const std::vector<engine::Ref<Levels::LevelData>>& GetAllLoadedLevelData() const { return m_loadedLevels; }
-  Levels::LevelData* GetLoadedLevelDataAt(int index) const { return m_loadedLevels[static_cast<size_t>(index)].Get(); }
+  // None (with an error) for an index outside the copies.
+  Levels::LevelData* GetLoadedLevelDataAt(int index) const;
   // The number of load requests received, not the number of copies.
   int LoadedLevelDataCount() const { return static_cast<int>(m_loadingLevelsInfo.size()); }
 

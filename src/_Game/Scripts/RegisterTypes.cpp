@@ -3,6 +3,7 @@
 #include "_Game/Scripts/Characters/RegisterCharacterTypes.h"
 #include "_Game/Scripts/Chunks/RegisterChunkTypes.h"
 #include "_Game/Scripts/DebugOverlays/RegisterDebugOverlayTypes.h"
+#include "_Game/Scripts/EnvironmentData.h"
 #include "_Game/Scripts/GameManager.h"
 #include "_Game/Scripts/Level.h"
 #include "_Game/Scripts/LevelData.h"
@@ -26,6 +27,7 @@ void RegisterTypes() {
   registry.Register<GameManager>();
   registry.Register<Level>();
   registry.Register<LevelData>();
+  registry.Register<EnvironmentData>();
 }
 
 }  // namespace Qel

@@ -244,4 +244,27 @@ TEST_F(CindralXTest, ShowArrayTypeNamesTheStoredType) {
   EXPECT_EQ(m_log.Count(LogType::Log), 3);
 }
 
+// The helpers behind the typed arrays are open to other encodings: a blob made with them by hand is
+// the blob the typed writer makes, and the typed reader reads it.
+TEST_F(CindralXTest, TheHelperOperationsBuildTheBlobsTheTypedArraysUse) {
+  CindralX::Bytes bytes(9, 0);
+  bytes[0] = static_cast<uint8_t>(CindralX::ArrayType::Int32);
+  CindralX::Initialize();
+  CindralX::ConvertInt32ToBytes(258, bytes);
+  CindralX::ConvertInt32ToBytes(-1, bytes);
+  EXPECT_EQ(bytes, (CindralX::Bytes{1, 2, 1, 0, 0, 255, 255, 255, 255}));  // little-endian after the type
+  ASSERT_TRUE(CindralX::SaveBytes("byHand", bytes));
+  EXPECT_EQ(CindralX::GetIntArray("byHand"), (std::vector<int32_t>{258, -1}));
+  CindralX::SetIntArray("typed", {258, -1});
+  EXPECT_EQ(StoredBlob("typed"), bytes);
+
+  // The generic pair with the shipped converters round-trips an element type of several components.
+  const std::vector<Vector3> points{{1.5f, -2, 0}, {0, 0, 7}};
+  ASSERT_TRUE(CindralX::SetValue<Vector3>("points", points, CindralX::ArrayType::Vector3, 3, &CindralX::ConvertFromVector3));
+  std::vector<Vector3> read;
+  CindralX::GetValue<Vector3>("points", read, CindralX::ArrayType::Vector3, 3, &CindralX::ConvertToVector3);
+  EXPECT_EQ(read, points);
+  EXPECT_EQ(CindralX::GetVector3Array("points"), points);
+}
+
 }  // namespace

@@ -274,8 +274,7 @@ void Character::TryFight() {
       Position(), m_attackDistance + Width(), engine::Physics::c_allLayers, engine::QueryTriggerInteraction::Collide);
   for (const engine::Collider* collider : colliders) {
     if (!IsInChainOf(*collider, target->GetSceneObject())) continue;
-    VisualCharacter* look = m_visualCharacter.Get();
-    if (look && look->IsLookingTo(target->Position(), m_attackAngle)) Fight();
+    if (IsFacing(target->Position(), m_attackAngle)) Fight();
     return;
   }
 }
@@ -326,17 +325,24 @@ void Character::AttackDelay() {
 
 std::vector<Character*> Character::GetTargetsInRange(float radius, float angle) const {
   std::vector<Character*> found;
-  VisualCharacter* look = m_visualCharacter.Get();
-  if (!look) return found;
   const std::vector<engine::Collider*> colliders = engine::Physics::OverlapSphere(
       Position(), radius, engine::Physics::c_allLayers, engine::QueryTriggerInteraction::Collide);
   for (const engine::Collider* collider : colliders) {
     Character* const character = collider->GetComponentInParent<Character>(true);
     if (!character || character->IsEnemy() == IsEnemy()) continue;
-    if (!look->IsLookingTo(character->Position(), angle)) continue;
+    if (!IsFacing(character->Position(), angle)) continue;
     if (std::find(found.begin(), found.end(), character) == found.end()) found.push_back(character);
   }
   return found;
+}
+
+bool Character::IsFacing(const Vector3& point, float angle) const {
+  if (VisualCharacter* look = m_visualCharacter.Get()) return look->IsLookingTo(point, angle);
+  const Character* target = m_currentTarget.Get();
+  if (!target) return false;
+  // Measured on the ground: the aim is a heading, whatever the heights of the bodies.
+  const auto flat = [this](const Vector3& at) { return Vector3(at.x - Position().x, 0.0f, at.z - Position().z); };
+  return Vector3::Angle(flat(target->Position()), flat(point)) < angle * 0.5f;
 }
 
 void Character::GetDamageBy(Character* opponent) {

@@ -135,6 +135,9 @@ class Character : public engine::Component {
   // The hit, a moment after the swing ("AttackDelay").
   virtual void AttackDelay();
   std::vector<Character*> GetTargetsInRange(float radius, float angle) const;
+  // Whether the character faces the point within the cone of that full angle: the look's facing, or,
+  // without a look, the direction to the current target (a character without visuals aims straight).
+  bool IsFacing(const engine::Vector3& point, float angle) const;
   void Death();
   void Vibrate(engine::HapticPreset preset) const;
 

@@ -25,8 +25,7 @@ void EnemyWarrior::Update() {
   Character::Update();
   Character* const target = m_currentTarget.Get();
   if (IsDead() || IsAttacking() || !target) return;
-  VisualCharacter* const look = GetVisualCharacter();
-  if (!look || !look->IsLookingTo(target->Position(), AttackAngle())) return;
+  if (!IsFacing(target->Position(), AttackAngle())) return;
   Fight();
   target->AddOnDeathListerner(
       [this](Character*) {

@@ -47,21 +47,26 @@ void Chunk::GatherEnemies() {
 
 void Chunk::Init(const MergeElementTypeWarrior* type) {
   GatherEnemies();
-  for (const engine::Ref<Character>& entry : std::vector<engine::Ref<Character>>(m_characters)) {
-    Character* enemy = entry.Get();
-    if (!enemy) continue;
-    const int level = enemy->Level();
-    const engine::SceneObject* lookStavel = type ? type->GetElementRef(level - 1) : nullptr;
-    const VisualCharacter* look = lookStavel ? lookStavel->GetComponent<VisualCharacter>() : nullptr;
-    if (!look) {
-      engine::Log::Error("Chunk " + Name() + ": no look for " + enemy->Name() + " of level " + std::to_string(level) +
-                             "; it fights without one",
-                         this);
-    }
-    enemy->Init(level);
-    enemy->InitVisual(look);
-    enemy->AddOnDeathListerner(this, &Chunk::OnCharacterKO);
+  // Every character under the chunk gets its level and its look, so a character that is not an enemy
+  // stands there visible; only the enemies are listed and heard, so such a character stays inert and
+  // never holds the chunk up.
+  for (Character* character : CharactersInChildren()) {
+    InitCharacter(*character, type);
+    if (dynamic_cast<EnemyWarrior*>(character)) character->AddOnDeathListerner(this, &Chunk::OnCharacterKO);
   }
+}
+
+void Chunk::InitCharacter(Character& character, const MergeElementTypeWarrior* type) const {
+  const int level = character.Level();
+  const engine::SceneObject* lookStavel = type ? type->GetElementRef(level - 1) : nullptr;
+  const VisualCharacter* look = lookStavel ? lookStavel->GetComponent<VisualCharacter>() : nullptr;
+  if (!look) {
+    engine::Log::Error("Chunk " + Name() + ": no look for " + character.Name() + " of level " + std::to_string(level) +
+                           "; it fights without visuals",
+                       this);
+  }
+  character.Init(level);
+  character.InitVisual(look);
 }
 
 void Chunk::CheckIfEnnemiesExist() {

@@ -40,8 +40,9 @@ class Chunk : public engine::Component {
     m_onEnemyKilledEvent.AddListener(std::move(callback));
   }
 
-  // Gathers the enemies again, gives each its level's look from the chain and listens to their deaths.
-  // An enemy whose level has no look keeps going without one (error log).
+  // Gathers the enemies again, gives every character under the chunk its level's look from the chain
+  // and listens to the enemies' deaths. A character whose level has no look fights without visuals
+  // (error log); one that is not an enemy is levelled and shown but not listed.
   void Init(const MergeElementTypeWarrior* type);
   // Raises the completed event when no enemy is left.
   void CheckIfEnnemiesExist();
@@ -53,6 +54,8 @@ class Chunk : public engine::Component {
 
  private:
   void OnCharacterKO(Character* character);
+  // The character's level and its level's look; the look may be missing.
+  void InitCharacter(Character& character, const MergeElementTypeWarrior* type) const;
 
   std::vector<engine::Ref<Character>> m_characters;  // enemies still alive, hierarchy order
   engine::Event<> m_onCompletedEvent;                // the list was found empty

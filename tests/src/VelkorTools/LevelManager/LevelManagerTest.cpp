@@ -73,6 +73,11 @@ TEST_F(LevelManagerTest, RequestsAreCountedEvenWhenNothingLoads) {
   manager->LoadLevel(1, nullptr, nullptr, nullptr, false);
   EXPECT_EQ(manager->LoadedLevelDataCount(), 3);
   EXPECT_EQ(manager->GetAllLoadedLevelData().size(), 2u);
+  // The count of requests is not the count of copies: asking for the third copy is an error, no crash.
+  engine::LogCapture capture;
+  EXPECT_EQ(manager->GetLoadedLevelDataAt(2), nullptr);
+  EXPECT_EQ(manager->GetLoadedLevelDataAt(-1), nullptr);
+  EXPECT_EQ(capture.Count(engine::LogType::Error), 2);
 }
 
 TEST_F(LevelManagerTest, WithoutASequenceOnlyTheStartCallbackRuns) {

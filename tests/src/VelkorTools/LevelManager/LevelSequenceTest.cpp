@@ -111,8 +111,24 @@ TEST_F(LevelSequenceTest, IndexBelowEveryLoopIsRaisedAndCachedUnderTheRaisedInde
   seq->m_loops = {LevelSequenceByLoopAndStep::Loop{10, {a, b, c}}};
   // 4 + 3 + 3 = 10: step (10 − 10) mod 3 = 0.
   EXPECT_EQ(seq->GetLevel(4)->Id(), "a");
+  // The steps change afterwards: index 10 still gives the answer cached for it by the raised request,
+  // while an index never asked is worked out from the new steps.
+  seq->m_loops = {LevelSequenceByLoopAndStep::Loop{10, {c, b, a}}};
+  EXPECT_EQ(seq->GetLevel(10)->Id(), "a");
   EXPECT_EQ(seq->GetLevel(11)->Id(), "b");
-  EXPECT_EQ(seq->GetLevel(12)->Id(), "c");
+  EXPECT_EQ(seq->GetLevel(12)->Id(), "a");
+}
+
+TEST_F(LevelSequenceTest, ALoopsStepOutsideItsStepsLogsAnErrorAndGivesNone) {
+  LevelSequenceByLoopAndStep::Step step;
+  step.m_levels = {MakeLevel("s")};
+  const LevelSequenceByLoopAndStep::Loop loop{0, {step}};
+  engine::LogCapture capture;
+  ASSERT_NE(loop.GetStep(0), nullptr);
+  EXPECT_EQ(loop.GetStep(0)->GetLevel(0)->Id(), "s");
+  EXPECT_EQ(loop.GetStep(1), nullptr);
+  EXPECT_EQ(loop.GetStep(-1), nullptr);
+  EXPECT_EQ(capture.Count(engine::LogType::Error), 2);
 }
 
 TEST_F(LevelSequenceTest, StepDealsOneSeededOrderPerBlockAndIsReproducible) {

@@ -70,9 +70,10 @@ class CharacterScene : public ::testing::Test {
     return object->AddComponent<VisualCharacter>();
   }
 
-  // A character of class T at position, facing along yaw degrees (0 is +z), not yet initialised.
+  // A character of class T at position, facing along yaw degrees (0 is +z), not yet initialised; with
+  // the template's look unless asked for none.
   template <class T>
-  T* Make(const std::string& name, const Vector3& position, float yaw = 0.0f) {
+  T* Make(const std::string& name, const Vector3& position, float yaw = 0.0f, bool withLook = true) {
     SceneObject* object = SceneObject::Create(name);
     object->GetTransform().SetPosition(position);
     object->GetTransform().SetRotation(Quaternion::Euler(0, yaw, 0));
@@ -85,6 +86,7 @@ class CharacterScene : public ::testing::Test {
     body->SetIsTrigger(true);
     T* character = object->AddComponent<T>();
     character->SetStats(stats);
+    if (!withLook) return character;
     character->InitVisual(lookTemplate);
     // Something to tint: the renderer is added after the clone, as the engine's renderers aren't cloned.
     SceneObject* mesh = CreatePrimitive(PrimitiveType::Cube, name + "_Mesh");

@@ -205,6 +205,50 @@ TEST_F(SwingTest, AnEnemyHitFromBehindTurnsAtItsRotationSpeedThenSwingsBack) {
   EXPECT_TRUE(enemy->IsAttacking());
 }
 
+TEST_F(SwingTest, ATargetThatDiesBetweenTheSwingAndTheHitIsNotHitAgainAndTheUnitMovesOn) {
+  int deaths = 0;
+  enemy->AddOnDeathListerner([&](Character*) { ++deaths; });
+  unit->SetEnemies({enemy});
+  engine.Step();
+  ASSERT_EQ(swings.size(), 1u);
+  Warrior* other = Spawn<Warrior>("Other", {5, 0, 5});
+  while (!enemy->IsDead()) enemy->GetDamageBy(other);  // killed elsewhere before the hit lands
+  const size_t hitsBefore = hits.size();
+  engine.RunFrames(30);  // past the hit's moment
+  EXPECT_EQ(hits.size(), hitsBefore);
+  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(enemy->GetLife()->CurrentLife(), 0);
+  EXPECT_TRUE(unit->IsFinish());
+  EXPECT_FALSE(unit->IsAttacking());
+  EXPECT_EQ(swings.size(), 1u);
+}
+
+// Characters whose level has no look fight without visuals: they aim straight at their target, so
+// neither turning nor a look decides a swing, and the cone around that aim decides the hit.
+TEST_F(CharacterTest, CharactersWithoutALookAimStraightAtTheirTargetAndFight) {
+  EnemyWarrior* ahead = Make<EnemyWarrior>("Ahead", {0, 0, 1.5f}, 0.0f, false);  // looks away
+  EnemyWarrior* inAim = Make<EnemyWarrior>("InAim", {0.1f, 0, 1.5f});             // 3.8 degrees off the aim
+  EnemyWarrior* aside = Make<EnemyWarrior>("Aside", {0.2f, 0, 1.5f});             // 7.6 degrees off
+  ahead->Init(1);
+  for (Character* c : std::vector<Character*>{ahead, inAim, aside}) c->GetLife()->SetMaxLife(10);
+  Warrior* unit = Make<Warrior>("Unit", Vector3::Zero(), 90.0f, false);  // faces along +x
+  unit->Init(1);
+  int enemySwings = 0;
+  ahead->AddOnAttackListerner([&](Character* target) {
+    EXPECT_EQ(target, unit);
+    ++enemySwings;
+  });
+  unit->SetEnemies({ahead});
+  engine.RunFrames(25);  // one swing and its hit
+  EXPECT_EQ(ahead->GetLife()->CurrentLife(), 9);
+  EXPECT_EQ(inAim->GetLife()->CurrentLife(), 9);
+  EXPECT_EQ(aside->GetLife()->CurrentLife(), 10);
+  // The enemy hit from behind swings back at once, without turning first.
+  EXPECT_GE(enemySwings, 1);
+  engine.RunFrames(30);
+  EXPECT_LT(unit->GetLife()->CurrentLife(), unit->GetLife()->MaxLife());
+}
+
 TEST_F(CharacterTest, OneHitDamagesEveryOpponentInTheConeAndNoAlly) {
   EnemyWarrior* ahead = Make<EnemyWarrior>("Ahead", {0, 0, 1.5f});
   EnemyWarrior* inCone = Make<EnemyWarrior>("InCone", {0.1f, 0, 1.5f});   // 3.8 degrees off

@@ -74,6 +74,14 @@ TEST_F(LevelSetUpTest, AFriendlyCharacterInAChunkIsReportedAndLeftOutSoTheChunkC
                             "Qel.EnemyWarrior as valide enemy"));
   Chunk* chunk1 = ChunkNamed("Chunk1");
   ASSERT_EQ(chunk1->NbEnemies(), 2);
+  // Left out of the list, but levelled and shown with its level's look, standing where it was put.
+  Character* strayCharacter = stray->GetComponent<Character>();
+  EXPECT_TRUE(strayCharacter->IsInit());
+  EXPECT_NE(strayCharacter->GetVisualCharacter(), nullptr);
+  const engine::Vector3 strayAt = stray->GetTransform().Position();
+  engine.RunFrames(60);
+  EXPECT_EQ(stray->GetTransform().Position(), strayAt);
+  EXPECT_EQ(strayCharacter->CurrentTarget(), nullptr);
   Character* killer = ChunkNamed("Castle")->EnemiesAsArray().front();
   for (Character* enemy : chunk1->EnemiesAsArray()) Kill(enemy, killer);
   EXPECT_EQ(level->CurrentChunkId(), 2) << "the chunk completed without the stray";

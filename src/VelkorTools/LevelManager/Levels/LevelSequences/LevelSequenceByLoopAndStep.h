@@ -28,7 +28,8 @@ class LevelSequenceByLoopAndStep : public LevelSequence {
     static void Describe(engine::TypeBuilder<Loop>& type);
     int LevelMin() const { return m_levelMin; }
     int NumberOfStep() const { return static_cast<int>(m_steps.size()); }
-    const Step& GetStep(int index) const { return m_steps[static_cast<size_t>(index)]; }
+    // None (with an error) for an index outside the steps.
+    const Step* GetStep(int index) const;
     // The step receives the index as asked, not relative to the loop; none without steps.
     LevelData* GetLevel(int index, int seed) const;
 

@@ -99,6 +99,14 @@ void LevelSequenceByLoopAndStep::Step::Describe(engine::TypeBuilder<Step>& type)
   type.Field("m_levels", &Step::m_levels).Private().Serialized();
 }
 
+const LevelSequenceByLoopAndStep::Step* LevelSequenceByLoopAndStep::Loop::GetStep(int index) const {
+  if (index < 0 || index >= NumberOfStep()) {
+    engine::Log::Error("A level loop has no step " + std::to_string(index) + " (it has " + std::to_string(NumberOfStep()) + ")");
+    return nullptr;
+  }
+  return &m_steps[static_cast<size_t>(index)];
+}
+
 LevelData* LevelSequenceByLoopAndStep::Step::GetLevel(int index) const {
   if (index < 0 || index >= LevelCount()) return nullptr;
   return m_levels[static_cast<size_t>(index)].Get();
