@@ -332,10 +332,25 @@ LIGHTING = {
 }
 
 
+def sky_colours(l):
+    """A vertical gradient for the level's sky: a deeper top, the fog colour at the horizon (so distant
+    ground fades into it) and the ground ambience below."""
+    fog = l["fog"]
+    top = (fog[0] * 0.55, fog[1] * 0.65, min(1.0, fog[2] * 0.9 + 0.08))
+    bottom = tuple(min(1.0, c * 1.6) for c in l["ground"])
+    return top, fog, bottom
+
+
 def write_lighting(level_id):
     l = LIGHTING[level_id]
+    top, horizon, bottom = sky_colours(l)
+    write("Lighting/Sky%s.json" % level_id, {"kind": "asset", "type": "engine.Material", "fields": {
+        "m_shader": 2, "m_colors": [{"name": "_SkyTopColor", "value": col(top)},
+                                    {"name": "_SkyHorizonColor", "value": col(horizon)},
+                                    {"name": "_SkyBottomColor", "value": col(bottom)}]}})
     write("Lighting/%s.json" % level_id, {"kind": "asset", "type": "VelkorTools.RenderSettings.RenderSettingData",
                                           "fields": {"environment": {
+                                              "skyboxMaterial": {"resource": "Lighting/Sky" + level_id},
                                               "ambientMode": 1, "ambientSkyColor": col(l["sky"]),
                                               "ambientEquatorColor": col(l["equator"]),
                                               "ambientGroundColor": col(l["ground"]), "ambientIntensity": 1.0,

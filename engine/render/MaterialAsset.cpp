@@ -15,6 +15,13 @@ void MaterialAsset::Describe(TypeBuilder<MaterialAsset>& type) {
   type.Field("m_color", &MaterialAsset::m_color).Private().Serialized();
   type.Field("m_texture", &MaterialAsset::m_texture).Private().Serialized();
   type.Field("m_blend", &MaterialAsset::m_blend).Private().Serialized();
+  type.Field("m_colors", &MaterialAsset::m_colors).Private().Serialized();
+}
+
+void MaterialColor::Describe(TypeBuilder<MaterialColor>& type) {
+  type.Name("engine.MaterialColor");
+  type.Field("name", &MaterialColor::name);
+  type.Field("value", &MaterialColor::value);
 }
 
 void MaterialAsset::SetShader(ShaderKind shader) {
@@ -37,6 +44,11 @@ void MaterialAsset::SetBlend(BlendMode blend) {
   Apply();
 }
 
+void MaterialAsset::SetColors(std::vector<MaterialColor> colors) {
+  m_colors = std::move(colors);
+  Apply();
+}
+
 void MaterialAsset::FieldsRead() {
   ValueRepair::Enum(m_shader, ShaderKind::Particle, ShaderKind::Lit, *this, "shader");
   ValueRepair::Enum(m_blend, BlendMode::Additive, BlendMode::Opaque, *this, "blend mode");
@@ -48,6 +60,9 @@ void MaterialAsset::Apply() {
   m_material->SetShader(m_shader);
   m_material->SetColor(m_color);
   m_material->SetBlend(m_blend);
+  for (const MaterialColor& color : m_colors) {
+    if (!color.name.empty()) m_material->SetColor(color.name, color.value);
+  }
   // The library logs a missing sprite once; the material then draws untextured.
   const Sprite* sprite = m_texture.empty() ? nullptr : SpriteLibrary::Find(m_texture);
   m_material->SetMainTexture(sprite ? sprite->texture : nullptr);

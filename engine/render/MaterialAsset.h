@@ -1,9 +1,10 @@
 #pragma once
 // A material defined in a content file ("engine.Material"): shader, main colour, main texture (a sprite
-// name, as UI images name theirs) and blending. Renderers that name the asset share the one material it
+// name, as UI images name theirs), blending and named colours (the sky gradient of a skybox material). Renderers that name the asset share the one material it
 // builds; changing the asset changes them all.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/reflect/DataAsset.h"
@@ -12,6 +13,13 @@
 namespace engine {
 
 template <class T> class TypeBuilder;
+
+// One named colour property of a material asset ("_SkyTopColor").
+struct MaterialColor {
+  std::string name;
+  Color value = Color::White();
+  static void Describe(TypeBuilder<MaterialColor>& type);
+};
 
 class MaterialAsset : public DataAsset {
  public:
@@ -30,6 +38,8 @@ class MaterialAsset : public DataAsset {
   void SetTextureName(const std::string& name);
   BlendMode Blend() const { return m_blend; }
   void SetBlend(BlendMode blend);
+  const std::vector<MaterialColor>& Colors() const { return m_colors; }
+  void SetColors(std::vector<MaterialColor> colors);
 
  private:
   void FieldsRead();
@@ -40,6 +50,7 @@ class MaterialAsset : public DataAsset {
   Color m_color = Color::White();
   std::string m_texture;
   BlendMode m_blend = BlendMode::Opaque;
+  std::vector<MaterialColor> m_colors;
   std::shared_ptr<Material> m_material;
 };
 

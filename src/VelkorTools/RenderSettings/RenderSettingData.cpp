@@ -1,6 +1,8 @@
 #include "VelkorTools/RenderSettings/RenderSettingData.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -13,12 +15,14 @@ void RenderSettingData::RenderSettingDataGroup::Describe(engine::TypeBuilder<Ren
 void RenderSettingData::Environment::Describe(engine::TypeBuilder<Environment>& type) {
   using E = Environment;
   type.Name("VelkorTools.RenderSettings.RenderSettingData+Environment").Base<RenderSettingDataGroup>();
+  type.Field("skyboxMaterial", &E::skyboxMaterial);
   type.Field("ambientMode", &E::ambientMode);
   type.Field("ambientSkyColor", &E::ambientSkyColor);
   type.Field("ambientEquatorColor", &E::ambientEquatorColor);
   type.Field("ambientGroundColor", &E::ambientGroundColor);
   type.Field("ambientIntensity", &E::ambientIntensity);
   type.Field("defaultReflectionMode", &E::defaultReflectionMode);
+  type.Field("customReflection", &E::customReflection);
   type.Field("defaultReflectionResolution", &E::defaultReflectionResolution);
   type.Field("reflectionIntensity", &E::reflectionIntensity);
   type.Field("reflectionBounces", &E::reflectionBounces);
@@ -33,14 +37,15 @@ void RenderSettingData::Environment::Describe(engine::TypeBuilder<Environment>& 
 
 void RenderSettingData::Environment::Apply() {
   engine::RenderSettings& scene = engine::RenderSettings::Current();
-  scene.skybox = skyboxMaterial;
+  const engine::MaterialAsset* sky = skyboxMaterial.Get();
+  scene.skybox = sky ? sky->GetMaterial() : nullptr;
   scene.ambientMode = ambientMode;
   scene.ambientSkyColor = ambientSkyColor;
   scene.ambientEquatorColor = ambientEquatorColor;
   scene.ambientGroundColor = ambientGroundColor;
   scene.ambientIntensity = ambientIntensity;
   scene.defaultReflectionMode = defaultReflectionMode;
-  scene.customReflection = customReflection;
+  scene.customReflection = ReflectionTexture();
   scene.defaultReflectionResolution = defaultReflectionResolution;
   scene.reflectionIntensity = reflectionIntensity;
   scene.reflectionBounces = reflectionBounces;
@@ -52,16 +57,24 @@ void RenderSettingData::Environment::Apply() {
   scene.fogDensity = fogDensity;
 }
 
+std::shared_ptr<engine::Texture> RenderSettingData::Environment::ReflectionTexture() const {
+  if (customReflection.empty()) return nullptr;
+  const engine::Sprite* sprite = engine::SpriteLibrary::Find(customReflection);
+  return sprite ? sprite->texture : nullptr;
+}
+
 void RenderSettingData::Environment::CopyFromLightingPanel() {
   const engine::RenderSettings& scene = engine::RenderSettings::Current();
-  skyboxMaterial = scene.skybox;
+  // A sky or a reflection made in code has no asset or sprite to name: the preset then holds none.
+  const engine::MaterialAsset* sky = skyboxMaterial.Get();
+  if (!sky || sky->GetMaterial() != scene.skybox) skyboxMaterial.Reset();
   ambientMode = scene.ambientMode;
   ambientSkyColor = scene.ambientSkyColor;
   ambientEquatorColor = scene.ambientEquatorColor;
   ambientGroundColor = scene.ambientGroundColor;
   ambientIntensity = scene.ambientIntensity;
   defaultReflectionMode = scene.defaultReflectionMode;
-  customReflection = scene.customReflection;
+  if (!scene.customReflection || ReflectionTexture() != scene.customReflection) customReflection.clear();
   defaultReflectionResolution = scene.defaultReflectionResolution;
   reflectionIntensity = scene.reflectionIntensity;
   reflectionBounces = scene.reflectionBounces;

@@ -3,15 +3,15 @@
 // reflections, fog) written into the running engine's render settings on demand. Applying visits every
 // field whose class is a group, so a new kind of group needs only its class and a field.
 #include <cstdint>
-#include <memory>
+#include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/DataAsset.h"
+#include "engine/render/MaterialAsset.h"
 #include "engine/render/RenderSettings.h"
 
 namespace engine {
-class Material;
-class Texture;
 template <class T>
 class TypeBuilder;
 }  // namespace engine
@@ -34,17 +34,20 @@ class RenderSettingData : public engine::DataAsset {
     void Apply() override;
     // Reads the same values back from the running engine's render settings.
     void CopyFromLightingPanel();
+    // The texture of the reflection's sprite; none for "" or a name that can't be found.
+    std::shared_ptr<engine::Texture> ReflectionTexture() const;
 
-    // Materials and cube maps are not engine objects, so content files can't name them: these two are
-    // set from code only.
-    std::shared_ptr<engine::Material> skyboxMaterial;
+    // The sky: a material asset, named in files by its resource ({"resource": "Lighting/Sky"}); none
+    // leaves the cameras' background colour.
+    engine::Ref<engine::MaterialAsset> skyboxMaterial;
     engine::AmbientMode ambientMode = engine::AmbientMode::Skybox;
     engine::Color ambientSkyColor{0, 0, 0, 0};
     engine::Color ambientEquatorColor{0, 0, 0, 0};
     engine::Color ambientGroundColor{0, 0, 0, 0};
     float ambientIntensity = 0.0f;
     engine::ReflectionMode defaultReflectionMode = engine::ReflectionMode::Skybox;
-    std::shared_ptr<engine::Texture> customReflection;
+    // The reflection cube map, as the name of the sprite whose texture stands for it ("" for none).
+    std::string customReflection;
     int32_t defaultReflectionResolution = 0;
     float reflectionIntensity = 0.0f;
     int32_t reflectionBounces = 0;

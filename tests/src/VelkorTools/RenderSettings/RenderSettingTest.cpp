@@ -2,6 +2,10 @@
 // start-time component and its order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "VelkorTools/RenderSettings/RegisterTypes.h"
 #include "VelkorTools/RenderSettings/RenderSetting.h"
 #include "VelkorTools/RenderSettings/RenderSettingData.h"
@@ -9,24 +13,61 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/JsonReader.h"
+#include "engine/data/Resources.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/data/FileSystem.h"
+#include "engine/reflect/CoreTypes.h"
+#include "engine/render/RenderTypes.h"
 
 namespace {
 
 using VelkorTools::RenderSettings::RenderSetting;
 using VelkorTools::RenderSettings::RenderSettingData;
 
+// A content folder of its own while the test runs.
+class ScratchContent {
+ public:
+  ScratchContent() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qel-lighting-XXXXXX").string();
+    m_path = mkdtemp(pattern.data());
+    engine::FileSystem::SetContentFolder(m_path);
+  }
+  ~ScratchContent() {
+    engine::FileSystem::SetContentFolder("");
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+  }
+  void Write(const std::string& name, const std::string& text) const {
+    const std::filesystem::path file = m_path + "/" + name + ".json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  }
+
+ private:
+  std::string m_path;
+};
+
 class RenderSettingTest : public ::testing::Test {
  protected:
-  RenderSettingTest() { VelkorTools::RenderSettings::RegisterTypes(); }
+  RenderSettingTest() {
+    engine::RegisterCoreTypes();
+    engine::RegisterRenderTypes();
+    VelkorTools::RenderSettings::RegisterTypes();
+  }
   engine::RenderSettings& Scene() { return engine::RenderSettings::Current(); }
   engine::Engine engine;
+  ScratchContent content;
 };
 
 TEST_F(RenderSettingTest, ApplyWritesEveryValueWhateverTheModes) {
   RenderSettingData* preset = engine::DataAsset::Create<RenderSettingData>();
   RenderSettingData::Environment& e = preset->environment;
-  e.skyboxMaterial = std::make_shared<engine::Material>(engine::ShaderKind::Skybox, "Sky");
+  engine::MaterialAsset* sky = engine::DataAsset::Create<engine::MaterialAsset>();
+  sky->SetShader(engine::ShaderKind::Skybox);
+  e.skyboxMaterial = sky;
   e.ambientMode = engine::AmbientMode::Flat;
   e.ambientSkyColor = engine::Color(1, 0, 0, 1);
   e.ambientEquatorColor = engine::Color(0, 1, 0, 1);
@@ -44,7 +85,7 @@ TEST_F(RenderSettingTest, ApplyWritesEveryValueWhateverTheModes) {
   e.fogDensity = 0.07f;
   preset->Apply();
 
-  EXPECT_EQ(Scene().skybox, e.skyboxMaterial);
+  EXPECT_EQ(Scene().skybox, sky->GetMaterial());
   EXPECT_EQ(Scene().ambientMode, engine::AmbientMode::Flat);
   // Flat ambient reads only the sky colour, but all three and the intensity are written.
   EXPECT_EQ(Scene().ambientEquatorColor, engine::Color(0, 1, 0, 1));
@@ -66,7 +107,38 @@ TEST_F(RenderSettingTest, ApplyWritesEveryValueWhateverTheModes) {
   copy.CopyFromLightingPanel();
   EXPECT_EQ(copy.ambientSkyColor, e.ambientSkyColor);
   EXPECT_EQ(copy.fogMode, e.fogMode);
-  EXPECT_EQ(copy.skyboxMaterial, e.skyboxMaterial);
+  // The sky's asset is kept by a preset that already names it; a sky made in code has no asset to name.
+  EXPECT_EQ(copy.skyboxMaterial.Get(), nullptr);
+  e.CopyFromLightingPanel();
+  EXPECT_EQ(e.skyboxMaterial.Get(), sky);
+  Scene().skybox = engine::RenderSettings::MakeGradientSkybox(engine::Color::White(), engine::Color::White(),
+                                                              engine::Color::White());
+  e.CopyFromLightingPanel();
+  EXPECT_EQ(e.skyboxMaterial.Get(), nullptr);
+}
+
+TEST_F(RenderSettingTest, APresetFileNamesItsSkyAndItsReflectionAndApplyingSetsBoth) {
+  content.Write("Lighting/Sky", R"({"kind": "asset", "type": "engine.Material", "fields": {"m_shader": 2,
+      "m_colors": [{"name": "_SkyTopColor", "value": {"r": 0, "g": 0, "b": 1, "a": 1}},
+                   {"name": "_SkyHorizonColor", "value": {"r": 1, "g": 1, "b": 1, "a": 1}}]}})");
+  content.Write("Lighting/Day", R"({"kind": "asset", "type": "VelkorTools.RenderSettings.RenderSettingData",
+      "fields": {"environment": {"skyboxMaterial": {"resource": "Lighting/Sky"}, "defaultReflectionMode": 1,
+                                 "customReflection": "Knob"}}})");
+  content.Write("Lighting/Night", R"({"kind": "asset", "type": "VelkorTools.RenderSettings.RenderSettingData",
+      "fields": {"environment": {"customReflection": "NoSuchSprite"}}})");
+  RenderSettingData* day = engine::Resources::Load<RenderSettingData>("Lighting/Day");
+  ASSERT_NE(day, nullptr);
+  day->Apply();
+  ASSERT_NE(Scene().skybox, nullptr);
+  EXPECT_EQ(Scene().skybox->Shader(), engine::ShaderKind::Skybox);
+  EXPECT_EQ(Scene().skybox->GetColor("_SkyTopColor"), engine::Color(0, 0, 1, 1));
+  EXPECT_EQ(Scene().skybox, engine::Resources::Load<engine::MaterialAsset>("Lighting/Sky")->GetMaterial());
+  ASSERT_NE(Scene().customReflection, nullptr);
+  EXPECT_EQ(Scene().customReflection, engine::SpriteLibrary::Find("Knob")->texture);
+  // A preset without a sky removes it; a reflection sprite that can't be found gives none.
+  engine::Resources::Load<RenderSettingData>("Lighting/Night")->Apply();
+  EXPECT_EQ(Scene().skybox, nullptr);
+  EXPECT_EQ(Scene().customReflection, nullptr);
 }
 
 TEST_F(RenderSettingTest, APresetReadFromContentTextApplies) {
