@@ -14,6 +14,10 @@
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/data/FileSystem.h"
+#include "engine/data/ObjectCloner.h"
+#include "engine/data/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/EventSystem.h"
 
 namespace {
@@ -66,6 +70,34 @@ TEST_F(ContentTest, TheFirstSceneHoldsTheManagersWiredTogether) {
   EXPECT_NE(list.FillBoxMenu(), nullptr);
   EXPECT_NE(engine::FindFirstObjectOfType<VelkorTools::VibrationManager::VibrationManager>(), nullptr);
   EXPECT_NE(engine::FindFirstObjectOfType<engine::EventSystem>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial overlay's caption, in its template and in the first scene's copy, holds each caption the
+// level shows on as many lines as it takes, so none loses its last words.
+TEST_F(ContentTest, TheTutorialCaptionHoldsEachCaptionOfTheLevelWhole) {
+  const engine::SceneObject* overlay = engine::Resources::Load<engine::SceneObject>("Tutorial/HandTuto");
+  ASSERT_NE(overlay, nullptr);
+  engine::SceneObject* clone = engine::ObjectCloner::Instantiate(*overlay);
+  ASSERT_TRUE(Qel::Boot::LoadFirstScene());
+  const engine::SceneObject* firstScenes = engine::SceneObject::Find("HandTuto");
+  ASSERT_NE(firstScenes, nullptr);
+  for (const engine::SceneObject* root : {static_cast<const engine::SceneObject*>(clone), firstScenes}) {
+    const engine::Transform* captionObject = root->GetTransform().Find("Caption");
+    ASSERT_NE(captionObject, nullptr) << root->Name();
+    engine::Text* caption = captionObject->GetSceneObject().GetComponent<engine::Text>();
+    const engine::Vector2 box = static_cast<const engine::RectTransform&>(*captionObject).SizeDelta();
+    ASSERT_EQ(caption->VerticalOverflow(), engine::VerticalWrapMode::Truncate);
+    for (const char* text : {"Drop to the same item to merge", "Drop item to create unit"}) {
+      caption->SetText(text);
+      const engine::Vector2 needed = caption->Measure(box.x);
+      EXPECT_LE(needed.x, box.x) << root->Name() << ": " << text;
+      EXPECT_LE(needed.y, box.y) << root->Name() << ": " << text;
+    }
+  }
 }
 
 }  // namespace
