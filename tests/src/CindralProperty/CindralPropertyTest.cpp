@@ -1,5 +1,6 @@
 // Typed preference properties: reads go to the store every time, writes with events report what the
-// store then holds, and the previous value is read when the Part's rules say.
+// store then holds, and the previous value is read before each write that raises events and before
+// every array write.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "CindralProperty/StringArray.h"
 #include "CindralProperty/Vector3.h"
 #include "CindralX/CindralX.h"
+#include "engine/data/JsonReader.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "src/CindralX/PreferenceScratch.h"
 
@@ -103,14 +105,29 @@ TEST_F(CindralPropertyTest, OtherKindsRoundTripThroughTheEncodings) {
   EXPECT_EQ(palette.Value(), (std::vector<engine::Color>{{0.5f, 0, 0, 1}, {0, 0, 1, 1}}));
 }
 
-TEST_F(CindralPropertyTest, TypedClassesRegisterWithTheirFields) {
+// A property set up in content (key and default as a designer fills them) reads its value through the
+// store: the default until the key holds a value, then the stored value.
+TEST_F(CindralPropertyTest, APropertyReadFromContentReadsItsValueThroughTheStore) {
   CindralProperty::RegisterTypes();
-  const engine::TypeInfo* type = engine::TypeRegistry::Global().Find("CindralProperty.IntArray");
-  ASSERT_NE(type, nullptr);
-  std::vector<std::string> fields;
-  for (const engine::FieldInfo& field : type->OwnFields()) fields.push_back(field.Name());
-  EXPECT_EQ(fields, (std::vector<std::string>{"key", "defaultValue", "defaultSize"}));
-  EXPECT_NE(engine::TypeRegistry::Global().Find("CindralProperty.Bool"), nullptr);
+  const engine::TypeRegistry& registry = engine::TypeRegistry::Global();
+  std::string error;
+  CindralProperty::IntArray lives;
+  ASSERT_TRUE(engine::JsonReader::Overwrite(engine::Json::parse(R"({"key": "lives", "defaultValue": 3, "defaultSize": 2})"),
+                                            *registry.Find("CindralProperty.IntArray"), &lives,
+                                            engine::ResourceReferences(), &error))
+      << error;
+  EXPECT_EQ(lives.Value(), (std::vector<int32_t>{3, 3}));
+  CindralX::SetIntArray("lives", {1, 2, 5});
+  EXPECT_EQ(lives.Value(), (std::vector<int32_t>{1, 2, 5}));
+
+  CindralProperty::Bool sound;
+  ASSERT_TRUE(engine::JsonReader::Overwrite(engine::Json::parse(R"({"key": "sound", "defaultValue": true})"),
+                                            *registry.Find("CindralProperty.Bool"), &sound,
+                                            engine::ResourceReferences(), &error))
+      << error;
+  EXPECT_TRUE(sound.Value());
+  Preferences::SetInt("sound", 0);
+  EXPECT_FALSE(sound.Value());
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ class SceneLevelTest : public ::testing::Test {
 
 TEST_F(SceneLevelTest, LoadReportsProgressThenWaitsAZeroSecondWaitBeforeTheHook) {
   engine.Step();  // frame 1
+  engine::Scene* firstScene = engine::SceneManager::GetActiveScene();
   RecordingSceneLevelData* asset = Asset(1);
   asset->Load([this](float p) { g_events.push_back("progress " + std::to_string(p).substr(0, 3) + At()); },
               [this] { g_events.push_back("finish" + At()); });
@@ -101,8 +102,16 @@ TEST_F(SceneLevelTest, LoadReportsProgressThenWaitsAZeroSecondWaitBeforeTheHook)
   EXPECT_EQ(level->RootHaldens().size(), 3u);  // every root, not only the one holding the level
   EXPECT_EQ(manager->ActiveLevelData(), asset);
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Level");
-  // The runner lives in the scene that was active at the first load and is named after its class.
-  EXPECT_NE(engine::SceneObject::Find("VelkorTools.LevelManager.Levels.Scenes.SceneLevelData+Runnel"), nullptr);
+  // The runner is named after its class and lives in the scene that was active at the first load, so
+  // it outlives the level's scene.
+  const engine::Ref<engine::SceneObject> runner(
+      engine::SceneObject::Find("VelkorTools.LevelManager.Levels.Scenes.SceneLevelData+Runnel"));
+  ASSERT_TRUE(runner);
+  EXPECT_EQ(runner->GetScene(), firstScene);
+  asset->Unload(nullptr);
+  engine.RunFrames(4);
+  EXPECT_FALSE(engine::SceneManager::GetSceneByBuildIndex(1));
+  EXPECT_TRUE(runner);
 }
 
 TEST_F(SceneLevelTest, AnInstantLoadReportsNoProgress) {

@@ -59,7 +59,8 @@ TEST_F(LifeTest, DamageAndHealingStayWithinZeroAndTheMaximum) {
   *life += 100;
   EXPECT_EQ(life->CurrentLife(), 5);
   EXPECT_TRUE(life->FullHealth());
-  // Extreme amounts neither wrap around nor heal.
+  // Extreme amounts don't wrap around: the largest damage empties the life, and taking away the most
+  // negative amount heals it to the maximum, as any negative damage does.
   *life -= INT_MAX;
   EXPECT_EQ(life->CurrentLife(), 0);
   *life -= INT_MIN;

@@ -76,7 +76,7 @@ TEST_F(StandardSaveDataTest, RunBookkeepingAcrossAWriteAndARead) {
   EXPECT_EQ(back->Levels()[0].NbRuns(), 3);
 }
 
-TEST_F(StandardSaveDataTest, StatusesMoveLevelNumberAndRoundAsSpecified) {
+TEST_F(StandardSaveDataTest, EachRunStatusMovesTheLevelNumberAndTheRoundItsOwnWay) {
   struct Case {
     Status status;
     float duration;

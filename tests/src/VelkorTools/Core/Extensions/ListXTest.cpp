@@ -9,7 +9,6 @@
 
 #include "VelkorTools/Core/Extensions/ListX.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SubtractiveRandom.h"
 
 namespace ListXTests {
 
@@ -21,18 +20,15 @@ std::vector<int> Iota(int n) {
   return v;
 }
 
-TEST(ListXTest, SeededShuffleFollowsTheFisherYatesDrawOrder) {
-  // Reference: k drawn below n, then n − 1 and k swapped, from the top down.
-  std::vector<int> expected = Iota(10);
-  engine::SubtractiveRandom generator(42);
-  for (size_t n = expected.size(); n > 1;) {
-    const size_t k = static_cast<size_t>(generator.Next() * (1.0 / 2147483647.0) * static_cast<double>(n));
-    --n;
-    std::swap(expected[k], expected[n]);
-  }
+// Seeded orders are part of what a game stores and replays (a level order dealt from a seed): they stay
+// the same from build to build.
+TEST(ListXTest, ASeededShuffleGivesItsKnownOrder) {
   std::vector<int> list = Iota(10);
   ListX::Shuffle(list, 42);
-  EXPECT_EQ(list, expected);
+  EXPECT_EQ(list, (std::vector<int>{9, 0, 4, 2, 5, 7, 3, 8, 1, 6}));
+  std::vector<char> letters{'A', 'B', 'C', 'D', 'E'};
+  ListX::Shuffle(letters, 0);
+  EXPECT_EQ(letters, (std::vector<char>{'A', 'B', 'C', 'E', 'D'}));
 }
 
 TEST(ListXTest, ShuffleKeepsTheElementsAndTheSameSeedGivesTheSameOrder) {
