@@ -30,6 +30,18 @@ class SerializationManager {
   static bool OverwriteFromJson(engine::Object& dataToOverwrite, const std::string& filePath);
   // A new data asset of that class read from the file, or none.
   static engine::DataAsset* LoadFromJson(const std::string& filePath, const engine::TypeInfo& type);
+
+  // The byte-stream form: "QSAV", a format byte (1), then the class's qualified name and the object's
+  // JSON text, each after its length (4 bytes, little-endian). The path is resolved as for JSON; the
+  // write is atomic. False for a refused path, a class the registry doesn't know or a failed write.
+  static bool SaveToBinary(const engine::Object& dataToSave, const std::string& filePath, ExistingFileResolveMode mode);
+  // A new data asset of the class the file names, or none: a missing file, a damaged stream or a class
+  // that is not a registered data asset are logged.
+  static engine::DataAsset* LoadFromBinary(const std::string& filePath);
+  // The stream of one object, and the object read back from a stream (none, with the reason, when the
+  // bytes are not a whole stream of a registered data asset).
+  static std::string ToBinary(const engine::Object& data, std::string& error);
+  static engine::DataAsset* FromBinary(const std::string& bytes, std::string& error);
 };
 
 }  // namespace VelkorTools::Core::Save

@@ -21,6 +21,7 @@
 #include "VelkorTools/EasyRemoteConfigs/RegisterTypes.h"
 #include "VelkorTools/LevelManager/ABTestSequences.h"
 #include "VelkorTools/OrvoManager/Advertisement.h"
+#include "VelkorTools/Core/Save/Examples/RegisterTypes.h"
 #include "CindralProperty/RegisterTypes.h"
 #include "Fendrel/RegisterTypes.h"
 #include "VarnetAnimations/RegisterTypes.h"
@@ -70,6 +71,7 @@ void RegisterAllTypes() {
   VelkorTools::Core::DesignPatterns::RegisterTypes();
   Velkor::RegisterTypes();
   VelkorTools::EasyRemoteConfigs::RegisterTypes();
+  VelkorTools::Core::Save::Examples::RegisterTypes();
   CindralProperty::RegisterTypes();
   VarnetAnimations::RegisterTypes();
   VelkorTools::LevelManager::RegisterTypes();

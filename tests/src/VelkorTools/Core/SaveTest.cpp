@@ -171,3 +171,38 @@ TEST_F(SaveTest, FileConfigurations) {
 }
 
 }  // namespace SaveTests
+
+namespace SaveTests {
+
+TEST_F(SaveTest, TheByteStreamFormReadsBackANewObjectAndReportsItsFailures) {
+  Progress* p = Progress::Create();
+  p->score = 12;
+  p->name = "deep";
+  ASSERT_TRUE(SerializationManager::SaveToBinary(*p, P("sub/progress.bin"), Mode::Replace));  // makes the folder
+  engine::DataAsset* read = SerializationManager::LoadFromBinary(P("sub/progress.bin"));
+  auto* back = dynamic_cast<Progress*>(read);
+  ASSERT_NE(back, nullptr);
+  EXPECT_NE(back, p);
+  EXPECT_EQ(back->score, 12);
+  EXPECT_EQ(back->name, "deep");
+
+  engine::LogCapture capture;
+  EXPECT_EQ(SerializationManager::LoadFromBinary(P("absent.bin")), nullptr);
+  EXPECT_TRUE(capture.Contains(engine::LogType::Error, "[Save] Error, can not load from path " + P("absent.bin")));
+  std::string bytes;
+  ASSERT_TRUE(engine::FileSystem::ReadText(P("sub/progress.bin"), bytes));
+  const std::vector<std::string> damaged{bytes.substr(0, bytes.size() - 1), "QSAV", "{\"score\":1}",
+                                         bytes + "x"};
+  for (const std::string& broken : damaged) {
+    engine::FileSystem::WriteTextAtomic(P("broken.bin"), broken);
+    capture.Clear();
+    EXPECT_EQ(SerializationManager::LoadFromBinary(P("broken.bin")), nullptr) << broken.size();
+    ASSERT_EQ(capture.Entries().size(), 2u);
+    EXPECT_EQ(capture.Entries()[0].message, "[Save] Error, fail to load file at " + P("broken.bin"));
+  }
+  capture.Clear();
+  EXPECT_FALSE(SerializationManager::SaveToBinary(*p, P("other.bin"), Mode::Ignore));
+  EXPECT_TRUE(capture.Contains(engine::LogType::Error, "[Save] Error, can not solve conflict with file path name"));
+}
+
+}  // namespace SaveTests
