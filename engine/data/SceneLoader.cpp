@@ -22,7 +22,7 @@ const BuildList& SceneLoader::Builds() {
   return m_builds;
 }
 
-std::shared_ptr<SceneOperation> SceneLoader::LoadAsync(int buildIndex) {
+std::shared_ptr<SceneOperation> SceneLoader::LoadAsync(int buildIndex, LoadSceneMode mode) {
   auto operation = std::make_shared<SceneOperation>(SceneOperation::Kind::Load, buildIndex);
   if (!Builds().IsValidIndex(buildIndex)) {
     const std::string error = "No scene has the build index " + std::to_string(buildIndex) + " (the build list has " +
@@ -32,7 +32,7 @@ std::shared_ptr<SceneOperation> SceneLoader::LoadAsync(int buildIndex) {
     return operation;
   }
   const int64_t frame = GetEngine().Times().frameCount;
-  m_pending.push_back(Pending{operation, frame, frame + m_operationFrames, nullptr});
+  m_pending.push_back(Pending{operation, frame, frame + m_operationFrames, nullptr, mode});
   if (m_operationFrames == 0) {
     Pending pending = m_pending.back();
     m_pending.pop_back();
@@ -41,7 +41,7 @@ std::shared_ptr<SceneOperation> SceneLoader::LoadAsync(int buildIndex) {
   return operation;
 }
 
-std::shared_ptr<SceneOperation> SceneLoader::LoadAsync(const std::string& pathOrName) {
+std::shared_ptr<SceneOperation> SceneLoader::LoadAsync(const std::string& pathOrName, LoadSceneMode mode) {
   const int index = Builds().IndexOf(pathOrName);
   if (index < 0) {
     const std::string error = "No scene " + pathOrName + " in the build list";
@@ -50,7 +50,39 @@ std::shared_ptr<SceneOperation> SceneLoader::LoadAsync(const std::string& pathOr
     operation->Finish(nullptr, error);
     return operation;
   }
-  return LoadAsync(index);
+  return LoadAsync(index, mode);
+}
+
+Scene* SceneLoader::Load(int buildIndex, LoadSceneMode mode) {
+  if (!Builds().IsValidIndex(buildIndex)) {
+    Log::Error("No scene has the build index " + std::to_string(buildIndex) + " (the build list has " +
+               std::to_string(Builds().Count()) + ")");
+    return nullptr;
+  }
+  std::string error;
+  Scene* scene = LoadNow(Builds().PathAt(buildIndex), buildIndex, error);
+  if (!scene) {
+    Log::Error("Can't load the scene with build index " + std::to_string(buildIndex) + ": " + error);
+    return nullptr;
+  }
+  if (mode == LoadSceneMode::Single) ReplaceOtherScenes(*scene);
+  return scene;
+}
+
+Scene* SceneLoader::Load(const std::string& pathOrName, LoadSceneMode mode) {
+  const int index = Builds().IndexOf(pathOrName);
+  if (index < 0) {
+    Log::Error("No scene " + pathOrName + " in the build list");
+    return nullptr;
+  }
+  return Load(index, mode);
+}
+
+void SceneLoader::ReplaceOtherScenes(Scene& scene) {
+  for (Scene* other : GetEngine().LoadedScenes()) {
+    if (other != &scene) GetEngine().UnloadSceneNow(*other);
+  }
+  GetEngine().SetActiveScene(&scene);
 }
 
 std::shared_ptr<SceneOperation> SceneLoader::UnloadAsync(int buildIndex) {
@@ -68,7 +100,7 @@ std::shared_ptr<SceneOperation> SceneLoader::UnloadAsync(Scene& scene) {
   }
   auto operation = std::make_shared<SceneOperation>(SceneOperation::Kind::Unload, scene.BuildIndex());
   const int64_t frame = GetEngine().Times().frameCount;
-  m_pending.push_back(Pending{operation, frame, frame + m_operationFrames, &scene});
+  m_pending.push_back(Pending{operation, frame, frame + m_operationFrames, &scene, LoadSceneMode::Additive});
   if (m_operationFrames == 0) {
     Pending pending = m_pending.back();
     m_pending.pop_back();
@@ -111,6 +143,7 @@ void SceneLoader::Complete(Pending& pending) {
   std::string error;
   Scene* scene = LoadNow(Builds().PathAt(operation.BuildIndex()), operation.BuildIndex(), error);
   if (!scene) Log::Error("Can't load the scene with build index " + std::to_string(operation.BuildIndex()) + ": " + error);
+  if (scene && pending.mode == LoadSceneMode::Single) ReplaceOtherScenes(*scene);
   operation.Finish(scene, scene ? "" : error);
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/EngineService.h"
 #include "engine/data/BuildList.h"
+#include "engine/data/SceneLoadMode.h"
 #include "engine/data/SceneOperation.h"
 
 namespace engine {
@@ -34,9 +35,13 @@ class SceneLoader : public EngineService {
   const BuildList& Builds();
   void SetBuilds(BuildList builds) { m_builds = std::move(builds); m_buildsRead = true; }
 
-  std::shared_ptr<SceneOperation> LoadAsync(int buildIndex);
+  // Additive unless asked otherwise (a single load replaces the other scenes when it completes).
+  std::shared_ptr<SceneOperation> LoadAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Additive);
   // By the path or the name the build list gives the scene.
-  std::shared_ptr<SceneOperation> LoadAsync(const std::string& pathOrName);
+  std::shared_ptr<SceneOperation> LoadAsync(const std::string& pathOrName, LoadSceneMode mode = LoadSceneMode::Additive);
+  // Loads at once, inside the call; null (with the error logged) when the scene can't be loaded.
+  Scene* Load(int buildIndex, LoadSceneMode mode);
+  Scene* Load(const std::string& pathOrName, LoadSceneMode mode);
   // The first loaded scene with that index that is not already unloading; null (with a warning) when
   // there is none.
   std::shared_ptr<SceneOperation> UnloadAsync(int buildIndex);
@@ -55,7 +60,11 @@ class SceneLoader : public EngineService {
     int64_t startFrame = 0;
     int64_t dueFrame = 0;
     Scene* scene = nullptr;  // the scene to unload
+    LoadSceneMode mode = LoadSceneMode::Additive;
   };
+
+  // Unloads every other loaded scene and makes the scene the active one.
+  void ReplaceOtherScenes(Scene& scene);
 
   void Complete(Pending& pending);
   bool IsUnloading(const Scene& scene) const;

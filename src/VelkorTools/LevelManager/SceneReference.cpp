@@ -1,5 +1,6 @@
 #include "VelkorTools/LevelManager/SceneReference.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/SceneOperation.h"
@@ -24,21 +25,41 @@ engine::Scene* SceneReference::GetSceneByBuildInex() const {
   return engine::SceneManager::GetSceneByBuildIndex(sceneBuildIndex);
 }
 
-std::shared_ptr<engine::SceneOperation> SceneReference::LoadSceneByBuildIndexAsync() const {
-  return engine::SceneLoader::Get().LoadAsync(sceneBuildIndex);
+std::shared_ptr<engine::SceneOperation> SceneReference::LoadSceneByBuildIndexAsync(engine::LoadSceneMode mode) const {
+  return engine::SceneLoader::Get().LoadAsync(sceneBuildIndex, mode);
 }
 
-std::shared_ptr<engine::SceneOperation> SceneReference::LoadSceneByNameAsynch() const {
-  return engine::SceneLoader::Get().LoadAsync(scenePath);
+std::shared_ptr<engine::SceneOperation> SceneReference::LoadSceneByBuildIndexAsync(
+    const engine::LoadSceneParameters& parameters) const {
+  return LoadSceneByBuildIndexAsync(parameters.loadSceneMode);
 }
 
-std::shared_ptr<engine::SceneOperation> SceneReference::UnloadSceneByBuildIndexAsync() const {
+std::shared_ptr<engine::SceneOperation> SceneReference::LoadSceneByNameAsynch(engine::LoadSceneMode mode) const {
+  return engine::SceneLoader::Get().LoadAsync(scenePath, mode);
+}
+
+std::shared_ptr<engine::SceneOperation> SceneReference::LoadSceneByNameAsynch(
+    const engine::LoadSceneParameters& parameters) const {
+  return LoadSceneByNameAsynch(parameters.loadSceneMode);
+}
+
+void SceneReference::LoadSceneByBuildIndex(engine::LoadSceneMode mode) const {
+  engine::SceneLoader::Get().Load(sceneBuildIndex, mode);
+}
+
+void SceneReference::LoadSceneByName(engine::LoadSceneMode mode) const { engine::SceneLoader::Get().Load(scenePath, mode); }
+
+std::shared_ptr<engine::SceneOperation> SceneReference::UnloadSceneByBuildIndexAsync(engine::UnloadSceneOptions) const {
   return engine::SceneLoader::Get().UnloadAsync(sceneBuildIndex);
 }
 
-std::shared_ptr<engine::SceneOperation> SceneReference::UnloadSceneByNameAsynch() const {
+std::shared_ptr<engine::SceneOperation> SceneReference::UnloadSceneByNameAsynch(engine::UnloadSceneOptions) const {
   engine::Scene* scene = GetSceneByName();
-  return scene ? engine::SceneLoader::Get().UnloadAsync(*scene) : engine::SceneLoader::Get().UnloadAsync(-1);
+  if (!scene) {
+    engine::Log::Warning("Can't unload the scene " + scenePath + ": it is not loaded");
+    return nullptr;
+  }
+  return engine::SceneLoader::Get().UnloadAsync(*scene);
 }
 
 }  // namespace VelkorTools::LevelManager

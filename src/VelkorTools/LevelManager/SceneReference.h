@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/data/SceneLoadMode.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace engine {
@@ -28,14 +29,31 @@ class SceneReference {
   engine::Scene* GetSceneByPath() const;
   engine::Scene* GetSceneByBuildInex() const;
 
-  // Additive loads.
-  std::shared_ptr<engine::SceneOperation> LoadSceneByBuildIndexAsync() const;
-  std::shared_ptr<engine::SceneOperation> LoadSceneByNameAsynch() const;
-  std::shared_ptr<engine::SceneOperation> LoadSceneByPathAsynch() const { return LoadSceneByNameAsynch(); }
-  // Null (with a warning) when no such scene is loaded.
-  std::shared_ptr<engine::SceneOperation> UnloadSceneByBuildIndexAsync() const;
-  std::shared_ptr<engine::SceneOperation> UnloadSceneByNameAsynch() const;
-  std::shared_ptr<engine::SceneOperation> UnloadSceneByPathAsynch() const { return UnloadSceneByNameAsynch(); }
+  // Asynchronous loads with a load mode or load parameters (the level code loads by build index,
+  // additively).
+  std::shared_ptr<engine::SceneOperation> LoadSceneByBuildIndexAsync(engine::LoadSceneMode mode) const;
+  std::shared_ptr<engine::SceneOperation> LoadSceneByBuildIndexAsync(const engine::LoadSceneParameters& parameters) const;
+  std::shared_ptr<engine::SceneOperation> LoadSceneByNameAsynch(engine::LoadSceneMode mode) const;
+  std::shared_ptr<engine::SceneOperation> LoadSceneByNameAsynch(const engine::LoadSceneParameters& parameters) const;
+  std::shared_ptr<engine::SceneOperation> LoadSceneByPathAsynch(engine::LoadSceneMode mode) const {
+    return LoadSceneByNameAsynch(mode);
+  }
+  std::shared_ptr<engine::SceneOperation> LoadSceneByPathAsynch(const engine::LoadSceneParameters& parameters) const {
+    return LoadSceneByNameAsynch(parameters);
+  }
+  // Synchronous loads: the scene is loaded when the call returns (an error is logged when it can't be).
+  void LoadSceneByBuildIndex(engine::LoadSceneMode mode) const;
+  void LoadSceneByName(engine::LoadSceneMode mode) const;
+  void LoadSceneByPath(engine::LoadSceneMode mode) const { LoadSceneByName(mode); }
+  // Null (with a warning) when no such scene is loaded; the options change nothing here.
+  std::shared_ptr<engine::SceneOperation> UnloadSceneByBuildIndexAsync(
+      engine::UnloadSceneOptions options = engine::UnloadSceneOptions::None) const;
+  std::shared_ptr<engine::SceneOperation> UnloadSceneByNameAsynch(
+      engine::UnloadSceneOptions options = engine::UnloadSceneOptions::None) const;
+  std::shared_ptr<engine::SceneOperation> UnloadSceneByPathAsynch(
+      engine::UnloadSceneOptions options = engine::UnloadSceneOptions::None) const {
+    return UnloadSceneByNameAsynch(options);
+  }
 
   std::string ToString() const { return scenePath; }
 

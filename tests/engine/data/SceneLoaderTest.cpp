@@ -157,4 +157,35 @@ TEST_F(SceneLoaderTest, BadScenesFinishWithAnErrorAndLeaveNothing) {
   EXPECT_TRUE(Trace().empty());
 }
 
+TEST_F(SceneLoaderTest, ASingleLoadReplacesTheOtherScenesButNotTheKeptOneAndASynchronousLoadIsDoneAtOnce) {
+  loader.SetOperationFrames(1);
+  SceneObject* kept = SceneObject::Create("Kept");
+  kept->DontDestroyOnLoad();
+  Scene* main = loader.Load("Main", LoadSceneMode::Additive);
+  ASSERT_NE(main, nullptr);
+  Scene* first = loader.Load(1, LoadSceneMode::Additive);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(SceneManager::SceneCount(), 2);
+
+  const auto single = loader.LoadAsync("Scenes/Level01", LoadSceneMode::Single);
+  EXPECT_EQ(SceneManager::SceneCount(), 2);  // nothing is replaced before the load completes
+  engine.Step();
+  ASSERT_TRUE(single->IsDone());
+  EXPECT_FALSE(main->IsLoaded());
+  EXPECT_FALSE(first->IsLoaded());
+  EXPECT_EQ(SceneManager::SceneCount(), 1);
+  EXPECT_EQ(SceneManager::GetActiveScene(), single->GetScene());
+  EXPECT_TRUE(Ref<SceneObject>(kept));
+
+  Scene* again = loader.Load(0, LoadSceneMode::Single);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(SceneManager::SceneCount(), 1);
+  EXPECT_EQ(SceneManager::GetActiveScene(), again);
+  LogCapture log;
+  EXPECT_EQ(loader.Load(9, LoadSceneMode::Single), nullptr);
+  EXPECT_EQ(loader.Load("Nowhere", LoadSceneMode::Additive), nullptr);
+  EXPECT_EQ(log.Count(LogType::Error), 2);
+  EXPECT_TRUE(again->IsLoaded());  // a load that fails replaces nothing
+}
+
 }  // namespace

@@ -173,4 +173,31 @@ TEST_F(SceneLevelTest, LevelManagerUnloadsThePreviousLevelBeforeLoadingTheNext) 
   EXPECT_EQ(manager->ActiveLevelData(), manager->GetLoadedLevelDataAt(1));
 }
 
+TEST_F(SceneLevelTest, ASceneReferenceLoadsByNamePathAndBuildIndexWithAModeOrParameters) {
+  engine::SceneLoader::Get().SetOperationFrames(0);
+  VelkorTools::LevelManager::SceneReference level;
+  level.sceneBuildIndex = 1;
+  level.SetScenePath("Level");
+  level.LoadSceneByName(engine::LoadSceneMode::Additive);
+  ASSERT_NE(level.GetSceneByName(), nullptr);
+  level.LoadSceneByBuildIndex(engine::LoadSceneMode::Additive);  // a second copy
+  EXPECT_EQ(engine::SceneManager::SceneCount(), 3);              // the test's own scene and two levels
+  level.LoadSceneByPath(engine::LoadSceneMode::Single);
+  EXPECT_EQ(engine::SceneManager::SceneCount(), 1);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene(), level.Scene());
+  EXPECT_EQ(level.GetSceneByBuildInex(), level.Scene());
+
+  const auto added = level.LoadSceneByBuildIndexAsync(engine::LoadSceneParameters{engine::LoadSceneMode::Additive});
+  ASSERT_TRUE(added->IsDone());
+  EXPECT_EQ(engine::SceneManager::SceneCount(), 2);
+  ASSERT_NE(level.UnloadSceneByPathAsynch(engine::UnloadSceneOptions::UnloadAllEmbeddedSceneObjects), nullptr);
+  ASSERT_NE(level.UnloadSceneByBuildIndexAsync(), nullptr);
+  EXPECT_EQ(level.Scene(), nullptr);
+  // With no level left, unloading by name warns and leaves the empty stand-in scene alone.
+  engine::Scene* standIn = engine::SceneManager::GetActiveScene();
+  EXPECT_EQ(level.UnloadSceneByNameAsynch(), nullptr);
+  EXPECT_TRUE(standIn->IsLoaded());
+  EXPECT_EQ(capture->Count(engine::LogType::Warning), 1);
+}
+
 }  // namespace LevelTests

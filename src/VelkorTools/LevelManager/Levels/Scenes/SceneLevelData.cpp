@@ -35,7 +35,7 @@ void SceneLevelData::Describe(engine::TypeBuilder<SceneLevelData>& type) {
 }
 
 void SceneLevelData::Load(LoadProgressCallback onProgressLoad, LevelCallback onFinishLoad) {
-  m_asyncOperation = m_sceneReference.LoadSceneByBuildIndexAsync();
+  m_asyncOperation = m_sceneReference.LoadSceneByBuildIndexAsync(engine::LoadSceneMode::Additive);
   Runnel::Start(CheckLoadProgression(m_asyncOperation, std::move(onProgressLoad), std::move(onFinishLoad)));
 }
 
