@@ -3,6 +3,8 @@
 
 #include "LevelFixture.h"
 #include "engine/core/Time.h"
+#include "_Game/Scripts/Characters/VisualCharacter.h"
+#include "_Game/Scripts/Warriors/MergeElementTypeWarrior.h"
 #include "engine/ui/Text.h"
 
 namespace level_test {
@@ -177,6 +179,39 @@ TEST_F(LevelSpawnTest, AMergeResizesTheNewWarriorForItsLevel) {
   ASSERT_NE(merged, after.end());
   EXPECT_NEAR((*merged)->GetComponentInChildren<Character>(true)->GetTransform().LocalScale().x, 1.2889f, 1e-3f);
   EXPECT_EQ(level->MergeCounter(), 1);
+}
+
+// A piece is filled with one warrior of the chain, wearing the look of the piece's level; a merge fills
+// the new piece with a new warrior of the next level's look; a look template that is no character look
+// leaves the piece without a warrior, with the error.
+TEST_F(LevelSpawnTest, AWarriorChainFillsEachPieceWithAWarriorInTheLookOfItsLevel) {
+  StartPlay();
+  const auto lookOf = [](const MergeElement3D* piece) {
+    const Character* warrior = piece->GetComponentInChildren<Character>(true);
+    const Qel::VisualCharacter* look = warrior ? warrior->GetVisualCharacter() : nullptr;
+    return look ? look->GetSceneObject().Name() : std::string("none");
+  };
+  const std::vector<MergeElement3D*> pieces = Pieces();
+  ASSERT_GE(pieces.size(), 2u);
+  for (const MergeElement3D* piece : pieces) {
+    ASSERT_EQ(piece->Level, 1);
+    EXPECT_EQ(lookOf(piece), "Look1(Clone)");
+    EXPECT_EQ(piece->GetComponentsInChildren<Character>(true).size(), 1u);
+  }
+  const Character* before = pieces[1]->GetComponentInChildren<Character>(true);
+  Drag(ScreenOf(pieces[0]->GetTransform().Position()), ScreenOf(pieces[1]->GetTransform().Position()));
+  const std::vector<MergeElement3D*> after = Pieces();
+  const auto merged = std::find_if(after.begin(), after.end(), [](MergeElement3D* p) { return p->Level == 2; });
+  ASSERT_NE(merged, after.end());
+  EXPECT_EQ(lookOf(*merged), "Look2(Clone)");
+  EXPECT_NE((*merged)->GetComponentInChildren<Character>(true), before);
+
+  Qel::MergeElementTypeWarrior* chain = level->PlayerType();
+  chain->SetElementRef({engine::SceneObject::Create("NotALook")});
+  logs.Clear();
+  EXPECT_EQ(chain->AddElementOn(**merged), nullptr);
+  EXPECT_TRUE(logs.Contains(engine::LogType::Error,
+                            "MergeElementTypeWarrior only work with element with the component Character"));
 }
 
 // --- The merge event.
