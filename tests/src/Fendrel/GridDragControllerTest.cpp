@@ -122,6 +122,30 @@ TEST_F(BoardFixture, TheInputBufferMergesWithAPieceCrossedOnTheWayBackNearestThe
   EXPECT_EQ(grid->GetMergeElementInCell(Cell(3, 2)), second);
 }
 
+// On a board turned a quarter round the exit line runs along the world's z axis; beyond it is along the
+// board's forward axis, now the world's +x, whatever the finger's depth.
+TEST_F(BoardFixture, TheExitLineOfABoardTurned90DegreesRunsAlongItsOwnAxes) {
+  grid->GetTransform().SetRotation(engine::Quaternion::Euler(0, 90, 0));
+  const engine::Vector3 left = grid->LeftExitLimit();
+  const engine::Vector3 right = grid->RightExitLimit();
+  ASSERT_NEAR(left.x, right.x, 1e-4f);  // the line is parallel to world z
+  const engine::Vector3 forward = grid->GetTransform().Forward();
+  const engine::Vector3 middle = (left + right) * 0.5f;
+  struct Case {
+    const char* where;
+    engine::Vector3 point;
+    bool beyond;
+  };
+  const Case cases[] = {
+      {"past the middle of the line", middle + forward * 0.3f, true},
+      {"past an end of the line", left + forward * 0.3f, true},
+      {"past the line, beside its end", right + forward * 0.3f + engine::Vector3(0, 0, 1.0f), true},
+      {"short of the line", middle - forward * 0.3f, false},
+      {"on the board", grid->GetTransform().Position(), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(grid->IsExitGrid(ScreenOf(c.point)), c.beyond) << c.where;
+}
+
 TEST_F(BoardFixture, ExitBeatsMergeAndTheListenerGetsTheFingerAndThePiece) {
   MergeElement3D* dragged = PutAt(1, 1, 1);
   PutAt(1, 2, 2);  // a mergeable piece in the row below the release point

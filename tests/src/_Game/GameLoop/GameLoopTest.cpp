@@ -83,6 +83,13 @@ class GameLoopTest : public ::testing::Test {
   Zub::UITransition& Iris() { return *Menus().TransitionMenu()->UITransition(); }
   float HoleScale() { return Iris().Hole()->LocalScale().x; }
   bool NextShown() { return Menus().WinMenu()->NextButton()->GetSceneObject().ActiveInHierarchy(); }
+  // The in-game screen's level label.
+  std::string LevelLabel() {
+    for (engine::Text* label : Menus().InGameMenu()->GetComponentsInChildren<engine::Text>(true)) {
+      if (label->GetSceneObject().Name() == "LevelText") return label->GetText();
+    }
+    return "";
+  }
 
   // Steps until the condition holds; false when it did not within the frames.
   bool StepUntil(const std::function<bool()>& condition, int maxFrames = 1200) {
@@ -115,6 +122,7 @@ class GameLoopTest : public ::testing::Test {
 TEST_F(GameLoopTest, ThreeLevelsThroughTheNextButton) {
   engine.Step();  // the game manager starts: save defaults, the first level requested behind the iris
   EXPECT_TRUE(Menus().TransitionMenu()->IsShownOrAlmost());
+  EXPECT_EQ(LevelLabel(), "LEVEL 1");  // the first launch shows the first level's number
   EXPECT_FALSE(engine::FileSystem::FileExists(engine::FileSystem::DataFolder() + "/QelSave.save"));
 
   for (int level = 1; level <= 3; ++level) {
@@ -195,6 +203,27 @@ TEST_F(GameLoopTest, DebugSkipsBeforeAnyRunChangeNothingAndNextLevelSkips) {
   ASSERT_TRUE(StepUntil([&] { return LevelManager::Instance()->ActiveLevelData()->Id() == "F2"; }));
 }
 
+// Between a win and the next load the won run is still the current one: a debug skip rewrites it as a
+// skip, counts it again and moves the level number a second time.
+TEST_F(GameLoopTest, ADebugSkipBetweenAWinAndTheNextLoadRewritesTheWonRun) {
+  ASSERT_TRUE(StepUntil([&] { return Menus().WinMenu()->IsShownOrAlmost(); })) << "the first level is won";
+  Qel::GameManager* game = Qel::GameManager::Instance();
+  const Qel::StandardSaveData* save = Qel::GameManager::Save();
+  ASSERT_EQ(save->FakeLevelIndex(), 2);
+  ASSERT_EQ(save->Levels().at(0).NbWon(), 1);
+  engine::TypeRegistry::Global().Find<Qel::GameManager>()->FindMethod("Next_Level")->InvokeOn(*game, {});
+  const Qel::StandardSaveData::Level& record = save->Levels().at(0);
+  EXPECT_EQ(record.m_runs.at(0).status, Qel::StandardSaveData::ERunStatus::SKIP);
+  EXPECT_FLOAT_EQ(record.m_runs.at(0).duration, 1.0f);
+  EXPECT_EQ(record.NbSkip(), 1);
+  EXPECT_EQ(record.NbWon(), 1);
+  EXPECT_EQ(record.NbUnplayed(), -1);
+  EXPECT_EQ(save->FakeLevelIndex(), 3);
+  EXPECT_EQ(save->RoundLevelIndex(), 3);
+  EXPECT_EQ(LevelLabel(), "LEVEL 3");
+  ASSERT_TRUE(StepUntil([&] { return LevelManager::Instance()->ActiveLevelData()->Id() == "F3"; }));
+}
+
 TEST_F(GameLoopTest, ASavedLevelNumberOfZeroRequestsIndexZeroAndShowsTheSavedNumber) {
   engine::FileSystem::CreateFolders(engine::FileSystem::DataFolder());
   engine::FileSystem::WriteTextAtomic(engine::FileSystem::DataFolder() + "/QelSave.save",
@@ -203,11 +232,7 @@ TEST_F(GameLoopTest, ASavedLevelNumberOfZeroRequestsIndexZeroAndShowsTheSavedNum
   engine.Step();
   Qel::GameManager* game = Qel::GameManager::Instance();
   EXPECT_EQ(game->CurrentLevelIndex(), 0);
-  std::string shown;
-  for (engine::Text* label : Menus().InGameMenu()->GetComponentsInChildren<engine::Text>(true)) {
-    if (label->GetSceneObject().Name() == "LevelText") shown = label->GetText();
-  }
-  EXPECT_EQ(shown, "LEVEL 0");
+  EXPECT_EQ(LevelLabel(), "LEVEL 0");
   EXPECT_EQ(game->FormatedRound(), "Round_12345");
   EXPECT_EQ(game->CurrentABTest(), Qel::GameManager::eABTest::ENEMY_DINO);
 }

@@ -5,6 +5,11 @@
 #include "engine/core/Time.h"
 #include "_Game/Scripts/Characters/VisualCharacter.h"
 #include "_Game/Scripts/Warriors/MergeElementTypeWarrior.h"
+#include "_Game/Scripts/Boot/GameBoot.h"
+#include "engine/data/ObjectCloner.h"
+#include "engine/data/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace level_test {
@@ -88,6 +93,32 @@ TEST_F(LevelSpawnTest, ButtonModeSpawnsOnlyWithACharge) {
   level->Invoke("AddOnGrid", 0.0f);
   engine.Step();
   EXPECT_EQ(Pieces().size(), before + 1);
+  EXPECT_EQ(level->SpawnCharge(), 0);
+}
+
+// The game's own screens beside the level: the spawn button, pressed by a finger, spawns while there is
+// a charge and is ignored without one.
+TEST_F(LevelSpawnTest, TheSpawnButtonPressedByAFingerSpawnsInButtonMode) {
+  Qel::Boot::RegisterAllTypes();  // the screens' classes
+  engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/content");
+  const engine::SceneObject* menus = engine::Resources::Load<engine::SceneObject>("Menus/MenuManager");
+  ASSERT_NE(menus, nullptr) << (logs.Entries().empty() ? "" : logs.Entries().back().message);
+  engine::ObjectCloner::Instantiate(*menus);
+  engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  engine::FileSystem::SetContentFolder(std::string(QEL_SOURCE_DIR) + "/tests/src/_Game/Level/fixtures");
+  level->SetSpawn(false, 100.0f, 1, 3);
+  StartPlay();
+  const engine::SceneObject* button = engine::SceneObject::Find("SpawnButton");
+  ASSERT_NE(button, nullptr);
+  engine::Vector3 corners[4];
+  static_cast<const engine::RectTransform&>(button->GetTransform()).GetWorldCorners(corners);
+  const engine::Vector2 centre((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+  const size_t before = Pieces().size();
+  for (int press = 0; press < 2; ++press) {
+    script->Tap(0, centre);
+    engine.RunFrames(5);
+  }
+  EXPECT_EQ(Pieces().size(), before + 1) << "the second press finds no charge";
   EXPECT_EQ(level->SpawnCharge(), 0);
 }
 
