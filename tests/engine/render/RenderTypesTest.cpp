@@ -8,6 +8,7 @@
 #include <string>
 
 #include "RenderFixture.h"
+#include "support/ScratchContent.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/data/FileSystem.h"
@@ -26,28 +27,7 @@
 namespace engine::test {
 namespace {
 
-// A content folder of its own while the test runs.
-class ScratchContent {
- public:
-  ScratchContent() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qel-render-XXXXXX").string();
-    m_path = mkdtemp(pattern.data());
-    FileSystem::SetContentFolder(m_path);
-  }
-  ~ScratchContent() {
-    FileSystem::SetContentFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  void Write(const std::string& name, const std::string& text) const {
-    const std::filesystem::path file = m_path + "/" + name + ".json";
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-  }
-
- private:
-  std::string m_path;
-};
+using qel_test_support::ScratchContent;
 
 class RenderTypesTest : public RenderFixture {
  protected:

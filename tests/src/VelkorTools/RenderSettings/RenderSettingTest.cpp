@@ -2,9 +2,6 @@
 // start-time component and its order.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "VelkorTools/RenderSettings/RegisterTypes.h"
 #include "VelkorTools/RenderSettings/RenderSetting.h"
@@ -21,34 +18,14 @@
 #include "engine/data/FileSystem.h"
 #include "engine/reflect/CoreTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "support/ScratchContent.h"
 
 namespace {
 
 using VelkorTools::RenderSettings::RenderSetting;
 using VelkorTools::RenderSettings::RenderSettingData;
 
-// A content folder of its own while the test runs.
-class ScratchContent {
- public:
-  ScratchContent() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qel-lighting-XXXXXX").string();
-    m_path = mkdtemp(pattern.data());
-    engine::FileSystem::SetContentFolder(m_path);
-  }
-  ~ScratchContent() {
-    engine::FileSystem::SetContentFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  void Write(const std::string& name, const std::string& text) const {
-    const std::filesystem::path file = m_path + "/" + name + ".json";
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-  }
-
- private:
-  std::string m_path;
-};
+using qel_test_support::ScratchContent;
 
 class RenderSettingTest : public ::testing::Test {
  protected:
