@@ -10,6 +10,7 @@
 #include "app/bot/AutoplayBot.h"
 #include "_Game/Scripts/Boot/GameBoot.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/DebugLines.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/data/FileSystem.h"
@@ -63,6 +64,7 @@ int AppRunner::Run() {
   settings.screenHeight = height;
   engine::Engine engine(settings);
   ConnectServices(engine);
+  engine::DebugLines::SetShownInGameView(cl.gizmos);
   // Headless frames run faster than real time: a sound device would hear them garbled.
   if (headless) engine.GetService<engine::AudioSystem>().SetOutputEnabled(false);
   if (!cl.sample) {

@@ -23,7 +23,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 const char* UsageText() {
   return "usage: qel [--headless] [--autoplay] [--frames N] [--levels N] [--seed S] [--data-dir DIR]\n"
          "           [--journal] [--screenshot FILE --frame N] [--remote-config FILE] [--size WxH] [--sample]\n"
-         "           [--scene NAME]\n"
+         "           [--scene NAME] [--gizmos]\n"
          "       qel --bake-navmeshes   (bakes every scene's navigation mesh into content/NavMeshes/)\n";
 }
 
@@ -46,6 +46,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.autoplay = true;
     } else if (a == "--sample") {
       cl.sample = true;
+    } else if (a == "--gizmos") {
+      cl.gizmos = true;
     } else if (a == "--bake-navmeshes") {
       cl.bakeNavMeshes = true;
     } else if (a == "--journal") {

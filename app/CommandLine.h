@@ -20,6 +20,7 @@ struct CommandLine {
   std::string remoteConfig;  // empty: none
   int width = 0, height = 0; // 0: default window size
   bool sample = false;       // the renderer's sample scene instead of the game
+  bool gizmos = false;       // draw the debug lines over the game's view
   std::string scene;         // empty: the build list's first scene; else that scene (a name or path) in its place
   bool bakeNavMeshes = false;  // bake the scenes' navigation meshes into the content folder, then stop
   bool help = false;

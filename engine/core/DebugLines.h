@@ -36,6 +36,10 @@ class DebugLines : public EngineService {
   // lines, at least 4.
   static void DrawWireSphere(const Vector3& center, float radius, const Color& color, int segments,
                              float duration = 0.0f, bool depthTest = true);
+  // Whether the renderer draws the lines over the game's own view. Off by default, since they are a
+  // developer's aid that players should not see; the lines are kept and aged either way.
+  static void SetShownInGameView(bool shown) { s_shownInGameView = shown; }
+  static bool ShownInGameView() { return s_shownInGameView; }
   // The running engine's list, or null when nothing has drawn a line yet.
   static const DebugLines* Find();
 
@@ -47,6 +51,7 @@ class DebugLines : public EngineService {
 
  private:
   std::vector<DebugLine> m_lines;
+  static inline bool s_shownInGameView = false;
 };
 
 }  // namespace engine

@@ -105,7 +105,7 @@ void WorldPass::Draw(const CameraView& view, const RenderSettings& settings, int
 // near-plane cut, so the sprite batch draws it with an identity matrix.
 void WorldPass::DrawDebugLines(const CameraView& view, int viewportWidth, int viewportHeight) {
   const DebugLines* lines = DebugLines::Find();
-  if (!lines || lines->Lines().empty()) return;
+  if (!DebugLines::ShownInGameView() || !lines || lines->Lines().empty()) return;
   const Matrix4x4 viewProjection = view.ViewProjection();
   SpriteBatch& batch = m_device.Sprites();
   batch.SetMatrix(Matrix4x4::Identity());

@@ -32,7 +32,17 @@ TEST(DebugLinesTest, ALineLastsItsFrameOrItsDurationInUnscaledTimeHeadless) {
   EXPECT_EQ(LineCount(), 0u);
 }
 
-class DebugLinesRenderTest : public RenderFixture {};
+class DebugLinesRenderTest : public RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    DebugLines::SetShownInGameView(true);
+  }
+  void TearDown() override {
+    DebugLines::SetShownInGameView(false);
+    RenderFixture::TearDown();
+  }
+};
 
 TEST_F(DebugLinesRenderTest, LinesAreDrawnInTheirColourAndOnlyTheDepthTestedOnesHideBehindMeshes) {
   AddCamera(Vector3(0, 0, -5), Vector3(0, 0, 0));
@@ -59,6 +69,15 @@ TEST_F(DebugLinesRenderTest, LinesAreDrawnInTheirColourAndOnlyTheDepthTestedOnes
   EXPECT_EQ(hiddenRed, 0);
   EXPECT_GE(shownRed, 1);
   EXPECT_LE(shownRed, 3);  // a thin line, not a band
+}
+
+TEST_F(DebugLinesRenderTest, TheGameViewShowsNoLineUnlessADeveloperAsksForThem) {
+  AddCamera(Vector3(0, 0, -5), Vector3(0, 0, 0));
+  DebugLines::SetShownInGameView(false);
+  DebugLines::DrawLine(Vector3(-3, 0, -1), Vector3(3, 0, -1), Color::Green(), 1.0f);
+  auto frame = Frame();
+  EXPECT_TRUE(ColorNear(frame->GetPixel(4, c_height / 2), Color32(0, 0, 0, 255)));
+  EXPECT_EQ(DebugLines::Find()->Lines().size(), 1u);  // still kept, for whoever reads them
 }
 
 }  // namespace
