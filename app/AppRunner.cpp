@@ -27,6 +27,8 @@ constexpr int c_defaultWidth = 1080;
 constexpr int c_defaultHeight = 1920;
 constexpr int64_t c_defaultHeadlessFrames = 600;
 constexpr int64_t c_framesPerLevelLimit = 60 * 60 * 10;
+// Without --journal nobody reads the services' journal: only its latest calls are kept.
+constexpr size_t c_journalRetention = 256;
 
 }  // namespace
 
@@ -40,7 +42,11 @@ bool AppRunner::HasDisplay() {
 
 void AppRunner::ConnectServices(engine::Engine& engine) const {
   engine::SdkServices& services = engine.GetService<engine::SdkServices>();
-  if (m_commandLine.journal) services.WriteJournalTo(engine::FileSystem::DataFolder());
+  if (m_commandLine.journal) {
+    services.WriteJournalTo(engine::FileSystem::DataFolder());
+  } else {
+    services.Journal().SetRetention(c_journalRetention);
+  }
   if (!m_commandLine.remoteConfig.empty()) services.LoadRemoteConfigFile(m_commandLine.remoteConfig);
 }
 
@@ -63,6 +69,8 @@ int AppRunner::Run() {
   settings.screenWidth = width;
   settings.screenHeight = height;
   engine::Engine engine(settings);
+  // Temporaries left by a run that was killed mid-write: the files they were for are whole.
+  engine::FileSystem::RemoveStaleTemporaries(engine::FileSystem::DataFolder());
   ConnectServices(engine);
   engine::DebugLines::SetShownInGameView(cl.gizmos);
   // Headless frames run faster than real time: a sound device would hear them garbled.
@@ -128,6 +136,10 @@ int AppRunner::Run() {
     std::printf("%s", summary.Text(cl.seed).c_str());
     if (cl.levels > 0 && summary.LevelsWon() < cl.levels) {
       std::fprintf(stderr, "qel: only %d of %d levels won before the frame limit\n", summary.LevelsWon(), cl.levels);
+      exitCode = 1;
+    }
+    if (RunSummary::SaveFailed()) {
+      std::fprintf(stderr, "qel: the last save failed; the save file keeps an older state\n");
       exitCode = 1;
     }
   } else if (headless) {

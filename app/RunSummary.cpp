@@ -18,6 +18,11 @@ void RunSummary::Listen() {
   });
 }
 
+bool RunSummary::SaveFailed() {
+  const Qel::StandardSaveData* save = Qel::GameManager::Save();
+  return save && save->LastSaveFailed();
+}
+
 std::string RunSummary::Text(unsigned seed) const {
   char line[256];
   std::string text;
@@ -30,7 +35,12 @@ std::string RunSummary::Text(unsigned seed) const {
     text += line;
   }
   if (const Qel::StandardSaveData* save = Qel::GameManager::Save()) {
-    std::snprintf(line, sizeof(line), "  save: level number %d, round %d\n", save->FakeLevelIndex(), save->RoundLevelIndex());
+    if (save->LastSaveFailed()) {
+      std::snprintf(line, sizeof(line), "  save: FAILED, level number %d, round %d not stored\n", save->FakeLevelIndex(),
+                    save->RoundLevelIndex());
+    } else {
+      std::snprintf(line, sizeof(line), "  save: level number %d, round %d\n", save->FakeLevelIndex(), save->RoundLevelIndex());
+    }
     text += line;
   }
   return text;

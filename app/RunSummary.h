@@ -19,6 +19,8 @@ class RunSummary {
   void Listen();
   int LevelsWon() const { return static_cast<int>(m_won.size()); }
   const std::vector<WonLevel>& Won() const { return m_won; }
+  // True when the game's latest save stored nothing: the file holds an older state than the summary.
+  static bool SaveFailed();
   // The lines printed at the end of a headless run.
   std::string Text(unsigned seed) const;
 

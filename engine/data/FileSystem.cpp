@@ -1,6 +1,7 @@
 #include "engine/data/FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -56,6 +58,20 @@ bool WriteAll(int fd, const std::string& text) {
     done += static_cast<size_t>(n);
   }
   return true;
+}
+
+// The process id in a temporary's name "<file>.tmp<pid>", or none for any other name.
+std::optional<pid_t> TemporaryWriter(const std::string& name) {
+  const size_t mark = name.rfind(".tmp");
+  if (mark == std::string::npos || mark == 0) return std::nullopt;
+  const std::string digits = name.substr(mark + 4);
+  if (digits.empty() || digits.size() > 9) return std::nullopt;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  const long pid = std::stol(digits);
+  if (pid <= 0) return std::nullopt;
+  return static_cast<pid_t>(pid);
 }
 
 }  // namespace
@@ -120,8 +136,10 @@ bool FileSystem::ReadText(const std::string& path, std::string& out, std::string
   return true;
 }
 
+std::string FileSystem::TemporaryPathFor(const std::string& path) { return path + ".tmp" + std::to_string(::getpid()); }
+
 bool FileSystem::WriteTextAtomic(const std::string& path, const std::string& text, std::string* error) {
-  const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+  const std::string temporary = TemporaryPathFor(path);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     return Fail("Can't write " + path + ": " + ErrnoText(), error);
@@ -153,6 +171,36 @@ bool FileSystem::Rename(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) == 0) return true;
   Log::Error("Can't rename " + from + " to " + to + ": " + ErrnoText());
   return false;
+}
+
+std::string FileSystem::SetAside(const std::string& path) {
+  constexpr int c_copies = 9;
+  std::string aside;
+  for (int copy = 1; copy <= c_copies; ++copy) {
+    aside = path + ".corrupt" + (copy == 1 ? "" : std::to_string(copy));
+    if (!Exists(aside)) break;
+  }
+  return Rename(path, aside) ? aside : std::string();
+}
+
+int FileSystem::RemoveStaleTemporaries(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::directory_iterator it(folder, error);
+  if (error) return 0;
+  int removed = 0;
+  for (const std::filesystem::directory_entry& entry : it) {
+    const std::optional<pid_t> writer = TemporaryWriter(entry.path().filename().string());
+    if (!writer || !entry.is_regular_file(error)) continue;
+    // A writer that is still running may be about to rename its temporary: leave it.
+    const bool writerGone = *writer == ::getpid() || (::kill(*writer, 0) != 0 && errno == ESRCH);
+    if (!writerGone) continue;
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  if (removed > 0) {
+    Log::Info("Removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+              " left by an interrupted write in " + folder);
+  }
+  return removed;
 }
 
 bool FileSystem::Delete(const std::string& path) {

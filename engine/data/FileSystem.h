@@ -32,6 +32,16 @@ class FileSystem {
   static bool WriteTextAtomic(const std::string& path, const std::string& text, std::string* error = nullptr);
   // Replaces `to` when it exists.
   static bool Rename(const std::string& from, const std::string& to);
+  // Moves an unreadable file out of the way so nothing overwrites it: to path + ".corrupt", or
+  // ".corrupt2" … ".corrupt9" when those are taken (the last one is replaced once all are). Returns the
+  // new path, or "" (with an error logged) when it could not be moved.
+  static std::string SetAside(const std::string& path);
+  // The temporary that WriteTextAtomic writes beside `path` in this process.
+  static std::string TemporaryPathFor(const std::string& path);
+  // Removes the temporaries that killed writers left in `folder` ("<file>.tmp<pid>" whose process is gone,
+  // or is this process before its first write). Another live process's temporary is left alone. Returns
+  // how many were removed.
+  static int RemoveStaleTemporaries(const std::string& folder);
   // True when the file is gone afterwards (a missing file is not an error).
   static bool Delete(const std::string& path);
 };

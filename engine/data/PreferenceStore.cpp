@@ -64,9 +64,9 @@ void PreferenceStore::Read() {
     m_entries = std::move(entries);
     return;
   }
+  const std::string aside = FileSystem::SetAside(path);
   Log::Warning("The preference file " + path + " is malformed" + (error.empty() ? "" : " (" + error + ")") +
-               "; starting empty and keeping it as " + path + ".corrupt");
-  FileSystem::Rename(path, path + ".corrupt");
+               "; starting empty" + (aside.empty() ? "" : " and keeping it as " + aside));
 }
 
 int32_t PreferenceStore::GetInt(const std::string& key, int32_t fallback) const {

@@ -75,8 +75,12 @@ void LocalAnalytics::DeliverRemoteConfigs(RemoteConfigValues values, float delay
 void LocalAnalytics::ApplyRemoteConfigs(const RemoteConfigValues& values) {
   m_remote = values;
   m_remoteReady = true;
+  // The keys come sorted and unique from the map: appended as they are, since the ordered object's
+  // own insertion looks each key up linearly (quadratic for a large configuration).
   nlohmann::ordered_json texts = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : values.values) texts[key] = value;
+  auto& members = texts.get_ref<nlohmann::ordered_json::object_t&>();
+  members.reserve(values.values.size());
+  for (const auto& [key, value] : values.values) members.Container::emplace_back(key, value);
   m_journal.Record(c_service, "RemoteConfigsUpdated",
                    {{"values", texts}, {"abTestId", values.abTestId}, {"abVariantId", values.abVariantId}});
   m_remoteUpdated.Invoke();

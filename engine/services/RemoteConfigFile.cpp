@@ -60,11 +60,18 @@ std::optional<RemoteConfigValues> RemoteConfigFile::Parse(const std::string& tex
 }
 
 std::optional<RemoteConfigValues> RemoteConfigFile::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     Reject(path, "the file cannot be read");
     return std::nullopt;
   }
+  const std::streamoff size = in.tellg();
+  if (size < 0 || static_cast<uint64_t>(size) > c_maxFileBytes) {
+    Log::Error("Remote config " + path + ": the file is " + std::to_string(size) + " bytes, more than the " +
+               std::to_string(c_maxFileBytes) + " a remote configuration may have; no values are delivered");
+    return std::nullopt;
+  }
+  in.seekg(0);
   std::ostringstream text;
   text << in.rdbuf();
   return Parse(text.str(), path);

@@ -1,5 +1,6 @@
 #include "engine/services/ServiceJournal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +24,10 @@ void ServiceJournal::Record(const std::string& service, const std::string& call,
   entry.call = call;
   entry.args = std::move(args);
   m_entries.push_back(std::move(entry));
+  // Dropped in batches, so keeping a bound costs a move per entry rather than per call.
+  if (m_entries.size() > m_retention && m_entries.size() - m_retention >= std::max<size_t>(m_retention, 64)) {
+    m_entries.erase(m_entries.begin(), m_entries.end() - static_cast<std::ptrdiff_t>(m_retention));
+  }
 }
 
 std::vector<JournalEntry> ServiceJournal::EntriesOf(const std::string& service) const {

@@ -26,6 +26,10 @@ class ServiceJournal {
   void Record(const std::string& service, const std::string& call,
               nlohmann::ordered_json args = nlohmann::ordered_json::object());
 
+  // Keeps at most about the latest `entries` calls in memory (never fewer): a long run without
+  // `--journal` must not grow for ever. Unbounded unless set, which is what tests and `--journal` need.
+  void SetRetention(size_t entries) { m_retention = entries; }
+
   const std::vector<JournalEntry>& Entries() const { return m_entries; }
   // The entries of one service (all when service is empty), in order.
   std::vector<JournalEntry> EntriesOf(const std::string& service) const;
@@ -43,6 +47,7 @@ class ServiceJournal {
 
  private:
   std::vector<JournalEntry> m_entries;
+  size_t m_retention = SIZE_MAX;
 };
 
 }  // namespace engine

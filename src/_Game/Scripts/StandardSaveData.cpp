@@ -121,7 +121,22 @@ void StandardSaveData::UpdateCurrentLevel(ERunStatus runStatus, float duration) 
   }
 }
 
+void StandardSaveData::RepairMember(const char* member, int& value, int lowest, int highest) {
+  const int repaired = std::clamp(value, lowest, highest);
+  if (repaired == value) return;
+  engine::Log::Warning(std::string("[Save] ") + member + " was " + std::to_string(value) + ", outside " +
+                           std::to_string(lowest) + " to " + std::to_string(highest) + "; it is now " +
+                           std::to_string(repaired),
+                       this);
+  value = repaired;
+}
+
 void StandardSaveData::OnAfterLoad() {
+  RepairMember("m_lowerMergeLevels", m_lowerMergeLevels, 1, c_largestCounter);
+  RepairMember("m_fillBoxValue", m_fillBoxValue, 0, c_largestCounter);
+  RepairMember("m_realLevelIndex", m_realLevelIndex, 0, std::max(0, static_cast<int>(m_levels.size()) - 1));
+  RepairMember("m_fakeLevelIndex", m_fakeLevelIndex, 1, c_largestCounter);
+  RepairMember("m_roundIndex", m_roundIndex, 1, c_largestCounter);
   for (Level& level : m_levels) {
     const int before = level.m_currentRunIndex;
     if (level.RepairCurrentRunIndex()) {

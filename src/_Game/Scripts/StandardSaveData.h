@@ -87,10 +87,16 @@ class StandardSaveData : public VelkorTools::Core::Save::SaveData<StandardSaveDa
   std::string ToText() const;
 
  protected:
-  // A record read back with a current run index outside its runs is put right, with a warning.
+  // Values read back out of range (a level number below 1 or so large that the next win would overflow,
+  // a current run index outside its runs) are put on the nearest sound value, with a warning each.
   void OnAfterLoad() override;
 
  private:
+  // Far above any real progress, far enough below the integer limit that counting on cannot overflow.
+  static constexpr int c_largestCounter = 1000000000;
+
+  void RepairMember(const char* member, int& value, int lowest, int highest);
+
   int m_coins = 0;
   bool m_firstTime = true;
   std::vector<Level> m_levels;

@@ -1,6 +1,8 @@
 // Paths, the data folder, reads (BOM skipped) and atomic writes.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -84,6 +86,52 @@ TEST(FileSystemTest, WritesAtomicallyAndReadsBack) {
   EXPECT_TRUE(text.empty());
   EXPECT_FALSE(FileSystem::WriteTextAtomic(scratch.Path() + "/no/such/folder/x", "x"));
   EXPECT_EQ(log.Count(LogType::Error), 1);  // the missing read is silent, the failed write is not
+}
+
+// A process id that no running process has: a child that has already been reaped.
+pid_t DeadProcessId() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(FileSystemTest, RemovesOnlyTheTemporariesOfWritersThatAreGone) {
+  ScratchFolder scratch;
+  const std::string folder = scratch.Path() + "/data";
+  const std::string dead = std::to_string(DeadProcessId());
+  const std::string live = std::to_string(::getppid());  // the test runner's parent is alive
+  const std::string own = std::to_string(::getpid());
+  const char* kept[] = {"notes.tmpfile", "a.tmp", "QelSave.save", ".tmp12"};
+  for (const char* name : kept) scratch.WriteFile(folder + "/" + name, "x");
+  scratch.WriteFile(folder + "/QelSave.save.tmp" + dead, "{\"m_co");
+  scratch.WriteFile(folder + "/prefs.json.tmp" + own, "{");
+  scratch.WriteFile(folder + "/QelSave.save.tmp" + live, "{");
+  LogCapture log;
+  EXPECT_EQ(FileSystem::RemoveStaleTemporaries(folder), 2);
+  EXPECT_TRUE(log.Contains(LogType::Log, "Removed 2 temporary files"));
+  EXPECT_FALSE(FileSystem::Exists(folder + "/QelSave.save.tmp" + dead));
+  EXPECT_FALSE(FileSystem::Exists(folder + "/prefs.json.tmp" + own));
+  EXPECT_TRUE(FileSystem::Exists(folder + "/QelSave.save.tmp" + live));
+  for (const char* name : kept) EXPECT_TRUE(FileSystem::Exists(folder + "/" + name)) << name;
+  EXPECT_EQ(FileSystem::RemoveStaleTemporaries(scratch.Path() + "/missing"), 0);
+}
+
+TEST(FileSystemTest, SetAsideKeepsEveryEarlierCopy) {
+  ScratchFolder scratch;
+  const std::string file = scratch.Data("QelSave.save");
+  for (const char* content : {"first", "second", "third"}) {
+    scratch.WriteFile(file, content);
+    const std::string aside = FileSystem::SetAside(file);
+    EXPECT_FALSE(aside.empty());
+    EXPECT_FALSE(FileSystem::Exists(file));
+  }
+  const std::pair<const char*, const char*> copies[] = {{".corrupt", "first"}, {".corrupt2", "second"}, {".corrupt3", "third"}};
+  for (const auto& [suffix, content] : copies) {
+    std::string text;
+    ASSERT_TRUE(FileSystem::ReadText(file + suffix, text)) << suffix;
+    EXPECT_EQ(text, content);
+  }
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST(PreferencesTest, CorruptFileIsSetAsideAndTheStoreStartsEmpty) {
   ScratchFolder scratch;
   const char* files[] = {"{not json", R"({"a":{"int":"5"}})", R"({"a":{"int":5,"float":1}})", R"({"a":{"int":3000000000}})", "[]"};
   for (const char* content : files) {
+    FileSystem::Delete(PreferenceStore::FilePath() + ".corrupt");  // each case starts with no copy aside
     scratch.WriteFile(PreferenceStore::FilePath(), content);
     LogCapture log;
     Engine engine;

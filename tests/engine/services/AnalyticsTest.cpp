@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/RemoteConfigFile.h"
@@ -140,6 +142,34 @@ TEST_F(AnalyticsTest, ARemoteConfigFileIsDeliveredAfterItsDelayAndABadOneDeliver
   EXPECT_TRUE(analytics.IsRemoteConfigsReady());
   EXPECT_EQ(analytics.GetRemoteConfigsValueAsString("SequenceID", "-1"), "2");
   EXPECT_EQ(analytics.ABTestingVariantId(), "ENEMY_DINO");
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(AnalyticsTest, ALargeRemoteConfigFileLoadsWholeAndAnOversizedOneIsRefused) {
+  const auto folder = std::filesystem::temp_directory_path() / ("qel-services-large-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto large = folder / "large.json", huge = folder / "huge.json";
+  constexpr int c_keys = 60000;  // far past a real configuration; quadratic handling would take minutes
+  {
+    std::ofstream out(large);
+    out << R"({"values": {)";
+    for (int i = 0; i < c_keys; ++i) out << (i ? "," : "") << "\"Key" << i << "\": " << i;
+    out << "}}";
+  }
+  ASSERT_TRUE(sdk.LoadRemoteConfigFile(large.string(), 0.0f));
+  engine.RunFrames(1);
+  ASSERT_TRUE(analytics.IsRemoteConfigsReady());
+  EXPECT_EQ(analytics.GetRemoteConfigsValueAsString("Key59999", ""), "59999");
+  const Json journaled = LastArgs()["values"];
+  ASSERT_EQ(journaled.size(), static_cast<size_t>(c_keys));
+  EXPECT_EQ(journaled.begin().key(), "Key0");  // in key order, as the values are kept
+  EXPECT_EQ(journaled["Key123"], "123");
+
+  std::ofstream(huge) << R"({"values": {}})";
+  std::filesystem::resize_file(huge, RemoteConfigFile::c_maxFileBytes + 1);
+  LogCapture log;
+  EXPECT_FALSE(sdk.LoadRemoteConfigFile(huge.string()));
+  EXPECT_TRUE(log.Contains(LogType::Error, "more than the 16777216"));
   std::filesystem::remove_all(folder);
 }
 

@@ -106,4 +106,18 @@ TEST(HapticsTest, PlaysEachPresetOnceAndRefusesOthers) {
   EXPECT_EQ(played[9].args["name"], "None");
 }
 
+TEST(JournalTest, ABoundedJournalKeepsItsLatestCallsOnly) {
+  ServiceJournal journal;
+  journal.SetRetention(100);
+  for (int i = 0; i < 10000; ++i) journal.Record("haptics", "PlayPreset", {{"i", i}});
+  EXPECT_GE(journal.Entries().size(), 100u);
+  EXPECT_LE(journal.Entries().size(), 200u);
+  EXPECT_EQ(journal.Entries().back().args["i"], 9999);
+  EXPECT_EQ(journal.Entries().front().args["i"], 10000 - static_cast<int>(journal.Entries().size()));
+  ServiceJournal none;
+  none.SetRetention(0);
+  for (int i = 0; i < 1000; ++i) none.Record("haptics", "PlayPreset");
+  EXPECT_LT(none.Entries().size(), 64u);
+}
+
 }  // namespace

@@ -36,9 +36,13 @@ class SaveData : public engine::DataAsset {
 
   void Save() {
     OnBeforeSave();
-    if (!HasConfiguration("save")) return;
+    if (!HasConfiguration("save")) {
+      m_lastSaveFailed = true;
+      return;
+    }
     const SerializationManager::WriteResult result =
         SaveManager<T>::Write(*this, m_saveFileConfig->GetFilePath(), SerializationManager::ExistingFileResolveMode::Replace);
+    m_lastSaveFailed = result != SerializationManager::WriteResult::Written;
     // A failed write keeps the old file; the after-save hook is for saves that happened or were refused.
     if (result != SerializationManager::WriteResult::Failed) OnAfterSave();
   }
@@ -51,6 +55,9 @@ class SaveData : public engine::DataAsset {
     OnAfterLoad();
     return ok;
   }
+
+  // True when the latest Save() stored nothing (refused or failed): the file holds an older state.
+  bool LastSaveFailed() const { return m_lastSaveFailed; }
 
   void DeleteFile() {
     if (!HasConfiguration("delete")) return;
@@ -75,6 +82,7 @@ class SaveData : public engine::DataAsset {
   }
 
   std::optional<FileConfiguration> m_saveFileConfig;  // not part of the file
+  bool m_lastSaveFailed = false;                      // not part of the file
 };
 
 }  // namespace VelkorTools::Core::Save

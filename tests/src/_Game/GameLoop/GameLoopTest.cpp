@@ -23,6 +23,7 @@
 #include "_Game/Scripts/GameManager.h"
 #include "_Game/Scripts/Menus/TransitionMenu.h"
 #include "_Game/Scripts/Menus/WinMenu.h"
+#include "engine/core/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -224,15 +225,17 @@ TEST_F(GameLoopTest, ADebugSkipBetweenAWinAndTheNextLoadRewritesTheWonRun) {
   ASSERT_TRUE(StepUntil([&] { return LevelManager::Instance()->ActiveLevelData()->Id() == "F3"; }));
 }
 
-TEST_F(GameLoopTest, ASavedLevelNumberOfZeroRequestsIndexZeroAndShowsTheSavedNumber) {
+TEST_F(GameLoopTest, ASavedLevelNumberOfZeroIsRepairedToOneAndShownSo) {
   engine::FileSystem::CreateFolders(engine::FileSystem::DataFolder());
   engine::FileSystem::WriteTextAtomic(engine::FileSystem::DataFolder() + "/QelSave.save",
                                       R"({"m_fakeLevelIndex":0,"m_roundIndex":12345})");
   VelkorTools::LevelManager::ABTestSequences::m_currentLevelSequenceIndex = 1;  // a remote variant
+  engine::LogCapture log;
   engine.Step();
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "m_fakeLevelIndex was 0"));
   Qel::GameManager* game = Qel::GameManager::Instance();
   EXPECT_EQ(game->CurrentLevelIndex(), 0);
-  EXPECT_EQ(LevelLabel(), "LEVEL 0");
+  EXPECT_EQ(LevelLabel(), "LEVEL 1");
   EXPECT_EQ(game->FormatedRound(), "Round_12345");
   EXPECT_EQ(game->CurrentABTest(), Qel::GameManager::eABTest::ENEMY_DINO);
 }

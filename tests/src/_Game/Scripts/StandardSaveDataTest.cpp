@@ -139,4 +139,66 @@ TEST_F(StandardSaveDataTest, OutOfRangeCurrentRunIndexIsRepairedOnLoad) {
   EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "current run index 5"));
 }
 
+TEST_F(StandardSaveDataTest, AnUnreadableSaveIsSetAsideAndSurvivesTheNextSave) {
+  struct Case { const char* what; std::string bytes; };
+  const Case cases[] = {
+      {"truncated", "{\"m_coins\":0,\"m_firstTime\":true,\"m_levels\":[{\"m_na"},
+      {"empty", ""},
+      {"garbage", std::string("\x00\xff\x13qel", 6)},
+      {"a member of the wrong type", "{\"m_fakeLevelIndex\":\"7\"}"},
+      {"a member past the integer range", "{\"m_fakeLevelIndex\":4294967296}"},
+  };
+  const std::string file = (m_folder / "QelSave.save").string();
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(m_folder);
+    engine::FileSystem::CreateFolders(m_folder.string());
+    engine::FileSystem::WriteTextAtomic(file, c.bytes);
+    engine::LogCapture capture;
+    StandardSaveData* save = StandardSaveData::Create("QelSave");
+    EXPECT_FALSE(save->Load()) << c.what;
+    save->CreateDefault();
+    EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "kept as " + file + ".corrupt")) << c.what;
+    save->NewLevel("L01");
+    save->UpdateCurrentLevel(Status::WON, 12.0f);
+    save->Save();  // what a win does
+    std::string kept;
+    ASSERT_TRUE(engine::FileSystem::ReadText(file + ".corrupt", kept)) << c.what;
+    EXPECT_EQ(kept, c.bytes) << c.what;
+    EXPECT_NE(FileText().find("\"m_fakeLevelIndex\":2"), std::string::npos) << c.what;
+  }
+}
+
+TEST_F(StandardSaveDataTest, OutOfRangeValuesAreRepairedOnLoadWithAWarningEach) {
+  struct Case { const char* text; const char* member; int fake, round, lower, fill, real; };
+  const Case cases[] = {
+      {"{\"m_fakeLevelIndex\":2147483647}", "m_fakeLevelIndex", 1000000000, 1, 1, 0, 0},
+      {"{\"m_fakeLevelIndex\":-2147483648}", "m_fakeLevelIndex", 1, 1, 1, 0, 0},
+      {"{\"m_fakeLevelIndex\":-3,\"m_roundIndex\":9}", "m_fakeLevelIndex", 1, 9, 1, 0, 0},
+      {"{\"m_roundIndex\":2147483647}", "m_roundIndex", 1, 1000000000, 1, 0, 0},
+      {"{\"m_lowerMergeLevels\":0}", "m_lowerMergeLevels", 1, 1, 1, 0, 0},
+      {"{\"m_lowerMergeLevels\":2147483647}", "m_lowerMergeLevels", 1, 1, 1000000000, 0, 0},
+      {"{\"m_fillBoxValue\":-1}", "m_fillBoxValue", 1, 1, 1, 0, 0},
+      {"{\"m_realLevelIndex\":7}", "m_realLevelIndex", 1, 1, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    engine::FileSystem::CreateFolders(m_folder.string());
+    engine::FileSystem::WriteTextAtomic((m_folder / "QelSave.save").string(), c.text);
+    engine::LogCapture capture;
+    StandardSaveData* save = StandardSaveData::Create("QelSave");
+    save->CreateDefault();
+    ASSERT_TRUE(save->Load()) << c.text;
+    EXPECT_EQ(capture.Count(engine::LogType::Warning), 1) << c.text;
+    EXPECT_TRUE(capture.Contains(engine::LogType::Warning, c.member)) << c.text;
+    EXPECT_EQ(save->FakeLevelIndex(), c.fake) << c.text;
+    EXPECT_EQ(save->RoundLevelIndex(), c.round) << c.text;
+    EXPECT_EQ(save->LowerMergeLevel(), c.lower) << c.text;
+    EXPECT_EQ(save->FillBoxValue(), c.fill) << c.text;
+    EXPECT_EQ(save->RealLevelIndex(), c.real) << c.text;
+    // Playing on from a repaired save counts without overflow (the sanitizer build checks).
+    save->NewLevel("L01");
+    save->UpdateCurrentLevel(Status::WON, 1.0f);
+    EXPECT_EQ(save->FakeLevelIndex(), c.fake + 1) << c.text;
+  }
+}
+
 }  // namespace
