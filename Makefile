@@ -46,7 +46,7 @@ test-asan: asan
 	  ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 
 fuzz: asan
-	scripts/run-fuzzers.sh $(ASAN) 60
+	scripts/run-fuzzers.sh $(ASAN) 20
 
 bench: build
 	scripts/run-benchmarks.sh $(RELEASE)

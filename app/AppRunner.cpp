@@ -8,6 +8,7 @@
 #include "app/RunSummary.h"
 #include "app/SampleScene.h"
 #include "app/bot/AutoplayBot.h"
+#include "VelkorTools/LevelManager/LevelManager.h"
 #include "_Game/Scripts/Boot/GameBoot.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/DebugLines.h"
@@ -29,6 +30,12 @@ constexpr int64_t c_defaultHeadlessFrames = 600;
 constexpr int64_t c_framesPerLevelLimit = 60 * 60 * 10;
 // Without --journal nobody reads the services' journal: only its latest calls are kept.
 constexpr size_t c_journalRetention = 256;
+
+// The level manager stopped trying: every level it tried in a row was broken (the log names them).
+bool LevelsGaveUp() {
+  const VelkorTools::LevelManager::LevelManager* levels = VelkorTools::LevelManager::LevelManager::Instance();
+  return levels && levels->HasGivenUp();
+}
 
 }  // namespace
 
@@ -130,6 +137,11 @@ int AppRunner::Run() {
     }
     if (frameLimit > 0 && frame >= frameLimit) break;
     if (cl.levels > 0 && summary.LevelsWon() >= cl.levels) break;
+    if (LevelsGaveUp()) {
+      std::fprintf(stderr, "qel: no level of the sequence could be loaded; stopping\n");
+      exitCode = 1;
+      break;
+    }
   }
   if (!engine.HasQuit()) engine.NotifyQuit();
   if (headless && !cl.sample) {

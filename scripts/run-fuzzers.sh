@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a sanitizer build for a bounded time each. Usage: run-fuzzers.sh BUILD_DIR SECONDS
+# Runs every fuzz target of a sanitizer build for a bounded time each. Usage: run-fuzzers.sh BUILD_DIR SECONDS_EACH
 set -euo pipefail
-build=$1; seconds=${2:-60}
+build=$1; per=${2:-20}
 root=$(cd "$(dirname "$0")/.." && pwd)
 shopt -s nullglob
 targets=("$build"/fuzz/fuzz_*)
@@ -9,7 +9,6 @@ if [ ${#targets[@]} -eq 0 ]; then
   echo "run-fuzzers: no fuzz targets in $build/fuzz"
   exit 0
 fi
-per=$(( seconds / ${#targets[@]} )); [ "$per" -ge 5 ] || per=5
 for t in "${targets[@]}"; do
   [ -x "$t" ] || continue
   corpus="$build/fuzz/corpus-$(basename "$t")"

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
+#include "engine/core/LogRepeats.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -26,6 +27,7 @@ bool RunsBefore(const Component* a, const Component* b) {
 Engine::Engine(const EngineSettings& settings) : m_settings(settings) {
   m_previous = g_current;
   g_current = this;
+  ForgetRepeatedLogLines();
   if (settings.virtualClock) {
     auto clock = std::make_unique<VirtualClockSource>(settings.frameSeconds);
     m_virtualClock = clock.get();

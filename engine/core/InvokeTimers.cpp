@@ -102,4 +102,10 @@ void InvokeTimers::OnAfterRoutines() {
                  m_timers.end());
 }
 
+size_t InvokeTimers::ActiveCount() const {
+  size_t active = 0;
+  for (const Timer& timer : m_timers) active += !timer.cancelled && timer.component ? 1 : 0;
+  return active;
+}
+
 }  // namespace engine

@@ -33,6 +33,8 @@ class InvokeTimers : public EngineService {
   void CancelAll(const Component& component);
   bool IsInvoking(const Component& component, const std::string& method) const;
   bool IsInvoking(const Component& component) const;
+  // Timers still to run (not cancelled, their component alive): a long run must not pile them up.
+  size_t ActiveCount() const;
 
   void OnAfterRoutines() override;
 

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <deque>
+#include <unordered_map>
 
+#include "engine/core/LogRepeats.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -14,14 +16,44 @@ struct LogState {
   bool dispatching = false;
   std::deque<LogEntry> queued;
   LogCapture* capture = nullptr;
+  std::unordered_map<std::string, int64_t> repeats;  // times each warning or error line was echoed
 };
+
+constexpr size_t c_maxRememberedLines = 10000;
+
+bool IsPowerOfTen(int64_t n) {
+  while (n >= 10 && n % 10 == 0) n /= 10;
+  return n == 1;
+}
 
 LogState& State() {
   static LogState state;
   return state;
 }
 
+// Writes the line to stderr, unless it is a repeat that is not yet due.
+void Echo(const LogEntry& entry) {
+  LogState& state = State();
+  std::string text = entry.message;
+  if (entry.type != LogType::Log) {
+    if (state.repeats.size() >= c_maxRememberedLines) state.repeats.clear();
+    const std::string key = std::to_string(static_cast<int>(entry.type)) + '\n' + entry.contextName + '\n' + entry.message;
+    const int64_t seen = ++state.repeats[key];
+    if (seen > 1) {
+      if (!IsPowerOfTen(seen)) return;
+      text += " (" + std::to_string(seen) + " times so far)";
+    }
+  }
+  if (entry.contextName.empty()) {
+    std::fprintf(stderr, "[%s] %s\n", LogTypeName(entry.type), text.c_str());
+  } else {
+    std::fprintf(stderr, "[%s] %s (%s)\n", LogTypeName(entry.type), text.c_str(), entry.contextName.c_str());
+  }
+}
+
 }  // namespace
+
+void ForgetRepeatedLogLines() { State().repeats.clear(); }
 
 const char* LogTypeName(LogType type) {
   switch (type) {
@@ -58,13 +90,7 @@ bool Log::EchoToStderr() { return State().echo; }
 void Log::Write(LogType type, const std::string& message, const Object* context) {
   LogState& state = State();
   LogEntry entry{type, message, std::string(), context ? context->Name() : std::string()};
-  if (state.echo) {
-    if (entry.contextName.empty()) {
-      std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), message.c_str());
-    } else {
-      std::fprintf(stderr, "[%s] %s (%s)\n", LogTypeName(type), message.c_str(), entry.contextName.c_str());
-    }
-  }
+  if (state.echo) Echo(entry);
   if (state.capture) state.capture->m_entries.push_back(entry);
 
   // A listener that logs must not re-enter the dispatch: its line waits until the current one is delivered.

@@ -11,7 +11,10 @@ BuildList BuildList::Load() {
   BuildList list;
   const std::string path = Path::Combine(FileSystem::ContentFolder(), "build.json");
   std::string text;
-  if (!FileSystem::ReadText(path, text)) return list;
+  if (!FileSystem::ReadText(path, text)) {
+    Log::Error("The build list " + path + " is missing or can't be read; no scene can be loaded by build index");
+    return list;
+  }
   std::string error;
   if (!Parse(text, list, &error)) Log::Error("The build list " + path + " can't be read: " + error);
   return list;

@@ -1,7 +1,10 @@
 #include "engine/data/ReferenceMapper.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/FileSystem.h"
+#include "engine/data/Path.h"
 #include "engine/data/Resources.h"
 #include "engine/reflect/ValueType.h"
 
@@ -26,7 +29,14 @@ bool ReferenceMapper::Decode(const Json& reference, Object*& out) const {
   if (resource == reference.end()) return id != reference.end();  // a local id means nothing here
   if (!resource->is_string()) return false;
   const int64_t localId = id == reference.end() ? 0 : id->get<int64_t>();
-  out = Resources::Find(resource->get<std::string>(), localId);
+  const std::string& name = resource->get<std::string>();
+  out = Resources::Find(name, localId);
+  // The file still reads (the reference is none), but content pointing at a file that isn't there is
+  // broken and must say which.
+  if (!out && localId == 0 && Resources::FilePath(name, ".json").empty()) {
+    Log::Error("The resource " + name + " (" + Path::Combine(FileSystem::ContentFolder(), name + ".json") +
+               ") is missing; the reference to it reads as none");
+  }
   return true;
 }
 

@@ -16,6 +16,28 @@ const char* const c_fontFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr int c_maxPages = 8;
 constexpr int c_padding = 1;
 
+uint32_t ReadBigEndian(const std::vector<unsigned char>& bytes, size_t at, int count) {
+  uint32_t value = 0;
+  for (int i = 0; i < count; ++i) value = (value << 8) | bytes[at + static_cast<size_t>(i)];
+  return value;
+}
+
+// stb_truetype trusts the file: every table it is pointed at must lie inside the bytes. A single font
+// (not a collection) is all the game loads.
+bool TableDirectoryFits(const std::vector<unsigned char>& bytes) {
+  constexpr size_t c_headerSize = 12, c_entrySize = 16;
+  if (bytes.size() < c_headerSize) return false;
+  const size_t tables = ReadBigEndian(bytes, 4, 2);
+  if (c_headerSize + tables * c_entrySize > bytes.size()) return false;
+  for (size_t i = 0; i < tables; ++i) {
+    const size_t entry = c_headerSize + i * c_entrySize;
+    const uint64_t start = ReadBigEndian(bytes, entry + 8, 4);
+    const uint64_t length = ReadBigEndian(bytes, entry + 12, 4);
+    if (start + length > bytes.size()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 struct Font::Face {
@@ -35,8 +57,12 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
   }
   auto face = std::make_unique<Face>();
   face->bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (!TableDirectoryFits(face->bytes)) {
+    Log::Error("Font: '" + path + "' is not a TrueType font (its table directory doesn't fit the file)");
+    return nullptr;
+  }
   const int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
-  if (face->bytes.size() < 12 || offset < 0 || !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
+  if (offset < 0 || !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
     Log::Error("Font: '" + path + "' is not a TrueType font");
     return nullptr;
   }

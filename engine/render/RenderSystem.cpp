@@ -151,6 +151,10 @@ void RenderSystem::RenderFrame() {
   if (!window.IsHeadless()) {
     m_device->Target().BlitToScreen(window.DrawableWidth(), window.DrawableHeight());
     window.SwapBuffers();
+  } else {
+    // Nothing presents a headless frame, and a swap is what tells the driver a frame is done: without
+    // this flush a software driver keeps queueing every frame's work (gigabytes over a long run).
+    glFlush();
   }
   if (++m_framesSinceSweep >= c_sweepEveryFrames) {
     m_framesSinceSweep = 0;

@@ -32,6 +32,13 @@ Texture::Texture(int width, int height, Color32 fill)
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   int width = 0, height = 0, channels = 0;
+  // A damaged header can claim any size: refuse what no image of ours comes near before decoding it.
+  if (stbi_info(path.c_str(), &width, &height, &channels) &&
+      static_cast<int64_t>(width) * height > c_maxLoadedPixels) {
+    Log::Error("Texture: '" + path + "' claims " + std::to_string(width) + "x" + std::to_string(height) +
+               " pixels, more than an image may have");
+    return nullptr;
+  }
   stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
   if (!data) {
     Log::Error("Texture: cannot read '" + path + "': " + stbi_failure_reason());

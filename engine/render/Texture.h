@@ -18,7 +18,9 @@ class Texture {
  public:
   Texture(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
 
-  // Reads a PNG (or any format stb_image reads); null with a logged error when the file is missing or bad.
+  static constexpr int64_t c_maxLoadedPixels = 4096 * 4096;
+  // A PNG (or another format stb_image reads) as RGBA; null with an error when it can't be read or holds
+  // more than c_maxLoadedPixels.
   static std::shared_ptr<Texture> Load(const std::string& path);
   // A 1 x 1 white texture, for untextured draws.
   static std::shared_ptr<Texture> White();

@@ -3,6 +3,7 @@
 // to a fresh start: what a new process would have. Whole-game tests and benchmarks run several games in
 // one process, one engine after another.
 #include "VelkorTools/AudioManager/AudioManager.h"
+#include "VelkorTools/CameraManager/CameraManager.h"
 #include "VelkorTools/Core/BuildHelpers/BuildSetting.h"
 #include "VelkorTools/Core/BuildHelpers/ScriptingSymbolManaged.h"
 #include "Velkor/Internal/VelkorInternal.h"
@@ -24,6 +25,7 @@
 #include "VelkorTools/OrvoManager/Analytics.h"
 #include "VelkorTools/OrvoManager/IntegrationChecker.h"
 #include "VelkorTools/OrvoManager/Analyticss/AnalyticsTime.h"
+#include "VelkorTools/TouchInput/TouchInputHandler.h"
 #include "VelkorTools/VibrationManager/VibrationManager.h"
 #include "_Game/Scripts/GameManager.h"
 #include "_Game/Scripts/HealthBars.h"
@@ -41,6 +43,8 @@ inline void ResetGameProcessState() {
   VelkorTools::OrvoManager::Analyticss::AnalyticsTime::ResetStaticStateForTests();
   VelkorTools::VibrationManager::VibrationManager::ResetStaticStateForTests();
   VelkorTools::AudioManager::AudioManager::ResetStaticStateForTests();
+  VelkorTools::CameraManager::CameraManager::ResetStaticStateForTests();
+  VelkorTools::TouchInput::TouchInputHandler::ResetStaticStateForTests();
   VelkorTools::OrvoManager::Analytics::ResetForTests();
   VelkorTools::OrvoManager::IntegrationChecker::ResetStaticStateForTests();
   VelkorTools::OrvoManager::IntegrationCheckers::Info::ResetStaticStateForTests();

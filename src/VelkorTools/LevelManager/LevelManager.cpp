@@ -47,14 +47,54 @@ void LevelManager::Request(sLoadingLevelInfos request, LevelData* asset, bool au
 
 void LevelManager::AddLevel(const sLoadingLevelInfos& request, LevelData* asset) {
   if (request._onStartLoad) request._onStartLoad();
+  LoadCopy(request, asset);
+}
+
+void LevelManager::LoadCopy(const sLoadingLevelInfos& request, LevelData* asset) {
+  m_latestRequest = request;
+  m_latestCopy = nullptr;
   Levels::LevelSequences::LevelSequence* sequence = m_levelSequence.Get();
   if (!sequence) return;
   if (!asset) asset = sequence->GetLevel(request._index);
-  if (!asset) return;
+  if (!asset) {
+    // A negative index is the caller's mistake, not broken content: nothing to skip to.
+    if (request._index >= 0) SkipBrokenLevel("the sequence has no level asset at index " + std::to_string(request._index));
+    return;
+  }
   LevelData* copy = dynamic_cast<LevelData*>(engine::ObjectCloner::Duplicate(*asset));
   if (!copy) return;
-  copy->Load(request._onProgressLoad, request._onFinishLoad);
+  m_latestCopy = copy;
+  engine::Ref<LevelManager> self(this);
+  copy->Load(request._onProgressLoad, [self, onFinish = request._onFinishLoad] {
+    if (self) self->m_levelsSkipped = 0;
+    if (onFinish) onFinish();
+  });
   m_loadedLevels.emplace_back(copy);
+}
+
+void LevelManager::OnLevelLoadFailed(const LevelData* copy, const std::string& reason) {
+  const std::string what = "the level " + (copy ? copy->Id() : std::string("?")) + " did not load: " + reason;
+  if (!copy || copy != m_latestCopy.Get()) {
+    engine::Log::Error("LevelManager: " + what, this);
+    return;
+  }
+  SkipBrokenLevel(what);
+}
+
+void LevelManager::SkipBrokenLevel(const std::string& what) {
+  m_latestCopy = nullptr;
+  if (m_latestRequest._index < 0 || ++m_levelsSkipped > c_maxLevelsSkipped) {
+    m_gaveUp = true;
+    engine::Log::Error("LevelManager: " + what + "; " + std::to_string(m_levelsSkipped) +
+                           " levels in a row could not be loaded, giving up",
+                       this);
+    return;
+  }
+  sLoadingLevelInfos next = m_latestRequest;
+  next._index += 1;
+  engine::Log::Error("LevelManager: " + what + "; loading level index " + std::to_string(next._index) + " in its place",
+                     this);
+  LoadCopy(next, nullptr);
 }
 
 void LevelManager::Unload(int index, Levels::LevelCallback onFinishUnload) {

@@ -3,6 +3,7 @@
 // sequence which asset stands at i, makes a run-time copy of it and tells the copy to load itself, after
 // unloading the active level when asked to. It never touches scenes itself.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "VelkorTools/Core/DesignPatterns/Singleton.h"
@@ -39,6 +40,13 @@ class LevelManager : public Core::DesignPatterns::Singleton<LevelManager> {
   // Unloads the oldest loaded copy of the level the sequence puts at that index.
   void Unload(int index, Levels::LevelCallback onFinishUnload);
 
+  // A copy whose level could not come up (a broken or missing scene, no level root) reports here. When it
+  // was this manager's latest request, the manager logs one error naming the level and loads the next
+  // index in its place, with the same callbacks; after c_maxLevelsSkipped levels in a row it gives up.
+  void OnLevelLoadFailed(const Levels::LevelData* copy, const std::string& reason);
+  // True once the manager stopped trying: every level it tried in a row failed to load.
+  bool HasGivenUp() const { return m_gaveUp; }
+
   Levels::Level* ActiveLevel() const;
   Levels::LevelData* ActiveLevelData() const { return m_activeLevelData.Get(); }
   void SetActiveLevelData(Levels::LevelData* data) { m_activeLevelData = data; }
@@ -64,13 +72,23 @@ class LevelManager : public Core::DesignPatterns::Singleton<LevelManager> {
   void OnDestroy() override { Singleton::OnDestroy(); }
 
  private:
+  static constexpr int c_maxLevelsSkipped = 8;
+
   void Request(sLoadingLevelInfos request, Levels::LevelData* asset, bool autoUnload);
   void AddLevel(const sLoadingLevelInfos& request, Levels::LevelData* asset);
+  // Copies the asset (the sequence's at the request's index when none is given) and starts its load.
+  void LoadCopy(const sLoadingLevelInfos& request, Levels::LevelData* asset);
+  // The level of the latest request can't come up: the next index, or a clear stop.
+  void SkipBrokenLevel(const std::string& what);
 
   engine::Ref<Levels::LevelSequences::LevelSequence> m_levelSequence;
   std::vector<engine::Ref<Levels::LevelData>> m_loadedLevels;
   std::vector<sLoadingLevelInfos> m_loadingLevelsInfo;
   engine::Ref<Levels::LevelData> m_activeLevelData;
+  sLoadingLevelInfos m_latestRequest;            // the request whose level is coming up
+  engine::Ref<Levels::LevelData> m_latestCopy;  // its copy, once made
+  int m_levelsSkipped = 0;                       // broken levels skipped since the last one that came up
+  bool m_gaveUp = false;
 };
 
 }  // namespace VelkorTools::LevelManager

@@ -225,4 +225,12 @@ bool TouchManager::IsPointerOverHalden() {
   return events->IsPointerOverGameObject(0);
 }
 
+int TouchManager::ListenerCount() const {
+  return OnMove.ListenerCount() + OnTouchDown.ListenerCount() + OnNextDown.ListenerCount() +
+         OnTouchHeld.ListenerCount() + OnTouchUp.ListenerCount() + OnTouchUpNoDrag.ListenerCount() +
+         OnTouchUpAfterDrag.ListenerCount() + OnTap.ListenerCount() + OnNextTap.ListenerCount() +
+         onSwipe.ListenerCount() + onNextSwipe.ListenerCount() + OnPinchHeld.ListenerCount() +
+         OnTurnHeld.ListenerCount();
+}
+
 }  // namespace VelkorTools::TouchInput

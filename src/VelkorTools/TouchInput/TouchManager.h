@@ -79,6 +79,9 @@ class TouchManager {
   TwoFingerAction OnPinchHeld;
   TwoFingerAction OnTurnHeld;
 
+  // Listeners of all the touch events together (the board and the level subscribe again every level).
+  int ListenerCount() const;
+
  private:
   // Single-finger processing of the frame's touches; stops at a touch outside the zone.
   void ProcessSingleTouches();

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "support/StderrCapture.h"
 
 using namespace engine;
 
@@ -98,6 +99,31 @@ TEST(LogTest, ListenersMayLeaveDuringDispatch) {
   Log::Info("b");
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(capture.Entries().size(), 2u);
+}
+
+TEST(LogTest, AWarningOrErrorRepeatedWordForWordIsWrittenOnceThenWithItsCount) {
+  Engine engine;  // counts afresh
+  const bool echo = Log::EchoToStderr();
+  Log::SetEchoToStderr(true);
+  int raised = 0;
+  const ListenerHandle listener = Log::MessageReceived().AddListener(
+      [&raised](const std::string&, const std::string&, LogType) { ++raised; });
+  const std::string written = qel_test_support::StderrWhile([] {
+    for (int i = 0; i < 1000; ++i) Log::Error("the template Knight is broken");
+    for (int i = 0; i < 2; ++i) Log::Info("AddMergeElement Piece");  // ordinary lines are all written
+    Log::Warning("the template Knight is broken");                   // another kind counts on its own
+  });
+  Log::MessageReceived().RemoveListener(listener);
+  Log::SetEchoToStderr(echo);
+  EXPECT_EQ(written,
+            "[Error] the template Knight is broken\n"
+            "[Error] the template Knight is broken (10 times so far)\n"
+            "[Error] the template Knight is broken (100 times so far)\n"
+            "[Error] the template Knight is broken (1000 times so far)\n"
+            "[Log] AddMergeElement Piece\n"
+            "[Log] AddMergeElement Piece\n"
+            "[Warning] the template Knight is broken\n");
+  EXPECT_EQ(raised, 1000 + 2 + 1);  // listeners (the inspector, captures) get every line
 }
 
 }  // namespace

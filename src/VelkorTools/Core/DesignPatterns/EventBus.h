@@ -17,6 +17,7 @@ namespace Helpers {
 class BaseEventBusAction {
  public:
   virtual ~BaseEventBusAction() = default;
+  virtual int ListenerCount() const = 0;
 };
 }  // namespace Helpers
 
@@ -47,7 +48,7 @@ class EventBus {
     }
     void RemoveAllListener() { m_callback.RemoveAllListeners(); }
     void Invoke(T... argument) { m_callback.Invoke(argument...); }
-    int ListenerCount() const { return m_callback.ListenerCount(); }
+    int ListenerCount() const override { return m_callback.ListenerCount(); }
 
    private:
     engine::Event<T...> m_callback;
@@ -62,6 +63,14 @@ class EventBus {
   template <class A>
   static Helpers::BaseEventBusAction& Bind() {
     return Hub().Bind<A>();
+  }
+
+  // Listeners of every event on the bus: the bus lives as long as the process, so a long run must
+  // not pile them up.
+  static int ListenerCount() {
+    int listeners = 0;
+    for (const auto& entry : Hub().m_eventBusActions) listeners += entry.second->ListenerCount();
+    return listeners;
   }
 
   // Forgets every event object (tests only: the bus lives as long as the process).

@@ -109,9 +109,12 @@ TEST_F(SaveTest, AnUnreadableFileLogsTheExactTextThenItsReasonOnALineOfItsOwn) {
   EXPECT_FALSE(p->Load());
   EXPECT_EQ(p->score, 4);
   EXPECT_EQ(p->hooks, (std::vector<std::string>{"BeforeLoad", "Reset", "AfterLoad"}));
-  ASSERT_EQ(capture.Entries().size(), 2u);
+  ASSERT_EQ(capture.Entries().size(), 3u);
   EXPECT_EQ(capture.Entries()[0].message, "[Save] Error, fail to load file at " + P("broken.save"));
-  ExpectEveryLineIsASaveMessage(capture, 2);
+  // Then the file is set aside, so the next save can't overwrite it.
+  EXPECT_EQ(capture.Entries()[2].message, "[Save] The unreadable save " + P("broken.save") + " is kept as " +
+                                              P("broken.save.corrupt") + "; starting from the defaults");
+  ExpectEveryLineIsASaveMessage(capture, 3);
 }
 
 TEST_F(SaveTest, ExistingFilePolicies) {

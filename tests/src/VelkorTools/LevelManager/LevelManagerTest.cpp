@@ -110,4 +110,31 @@ TEST_F(LevelManagerTest, ActiveLevelOfAnotherTypeIsNone) {
   EXPECT_EQ(manager->ActiveLevel(), nullptr);  // a destroyed root counts as none
 }
 
+TEST_F(LevelManagerTest, ALevelThatCannotLoadIsSkippedOnceAndAllBrokenGivesUp) {
+  engine::LogCapture capture;
+  int finishes = 0;
+  manager->LoadLevel(0, nullptr, nullptr, [&finishes] { ++finishes; }, true);
+  manager->OnLevelLoadFailed(Copy(0), "its scene did not load");
+  // One error naming the level, then the next index with the same callbacks.
+  EXPECT_EQ(capture.Count(engine::LogType::Error), 1);
+  EXPECT_TRUE(capture.Contains(engine::LogType::Error, "the level L1 did not load: its scene did not load; loading level index 1"));
+  ASSERT_EQ(manager->GetAllLoadedLevelData().size(), 2u);
+  EXPECT_EQ(Copy(1)->Id(), "L2");
+  Copy(1)->pendingLoad();
+  EXPECT_EQ(finishes, 1);
+  EXPECT_FALSE(manager->HasGivenUp());
+  // A stale report (not the latest copy) changes nothing but the log.
+  manager->OnLevelLoadFailed(Copy(0), "late");
+  EXPECT_EQ(manager->GetAllLoadedLevelData().size(), 2u);
+
+  // When every level is broken the manager stops after a bounded number of tries, with a clear error.
+  manager->LoadLevel(0, nullptr, nullptr, [] { FAIL(); }, false);
+  for (int tries = 0; tries < 20 && !manager->HasGivenUp(); ++tries) {
+    const auto& copies = manager->GetAllLoadedLevelData();
+    manager->OnLevelLoadFailed(copies.back().Get(), "broken");
+  }
+  EXPECT_TRUE(manager->HasGivenUp());
+  EXPECT_TRUE(capture.Contains(engine::LogType::Error, "levels in a row could not be loaded, giving up"));
+}
+
 }  // namespace LevelTests

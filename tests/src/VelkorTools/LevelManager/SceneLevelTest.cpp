@@ -122,13 +122,14 @@ TEST_F(SceneLevelTest, AnInstantLoadReportsNoProgress) {
   EXPECT_EQ(g_events, (std::vector<std::string>{"hook Root @2", "ended", "finish @2"}));
 }
 
-TEST_F(SceneLevelTest, ASceneWithoutALevelRootStaysSilentAndNeverFinishes) {
+TEST_F(SceneLevelTest, ASceneWithoutALevelRootIsReportedOnceAndNeverFinishes) {
   engine.Step();
   Asset(2)->Load(nullptr, [] { g_events.push_back("finish"); });
   engine.RunFrames(5);
   EXPECT_TRUE(g_events.empty());
   EXPECT_EQ(manager->ActiveLevelData(), nullptr);
-  EXPECT_EQ(capture->Count(engine::LogType::Error), 0);
+  EXPECT_EQ(capture->Count(engine::LogType::Error), 1);
+  EXPECT_TRUE(capture->Contains(engine::LogType::Error, "(build index 2, NoRoot) holds no active SceneLevel"));
 }
 
 TEST_F(SceneLevelTest, AnInvalidBuildIndexLogsAnErrorAndNeverFinishes) {

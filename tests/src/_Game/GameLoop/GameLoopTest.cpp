@@ -240,11 +240,12 @@ TEST_F(GameLoopTest, ASavedLevelNumberOfZeroIsRepairedToOneAndShownSo) {
   EXPECT_EQ(game->CurrentABTest(), Qel::GameManager::eABTest::ENEMY_DINO);
 }
 
-TEST_F(GameLoopTest, AnEditedNegativeRoundKeepsFourDigitsAfterItsSign) {
+// An edited round below 1 is repaired when the save is read, so the round name never shows it.
+TEST_F(GameLoopTest, AnEditedNegativeRoundIsRepairedBeforeItIsNamed) {
   engine::FileSystem::CreateFolders(engine::FileSystem::DataFolder());
   engine::FileSystem::WriteTextAtomic(engine::FileSystem::DataFolder() + "/QelSave.save", R"({"m_roundIndex":-5})");
   engine.Step();
-  EXPECT_EQ(Qel::GameManager::Instance()->FormatedRound(), "Round_-0005");
+  EXPECT_EQ(Qel::GameManager::Instance()->FormatedRound(), "Round_0001");
 }
 
 TEST_F(GameLoopTest, FillBoxArithmetic) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/data/SceneOperation.h"
 
 namespace VelkorTools::LevelManager::Levels::Scenes {
@@ -52,9 +53,7 @@ engine::Routine SceneLevelData::CheckLoadProgression(std::shared_ptr<engine::Sce
   }
   if (!operation || operation->HasError() || !operation->GetScene()) {
     // The loader has logged why; nothing came up, so neither the hook nor the finish callback runs.
-    engine::Log::Error("SceneLevelData " + Name() + ": the scene of build index " +
-                           std::to_string(m_sceneReference.SceneBuildIndex()) + " did not load",
-                       this);
+    ReportLoadFailure("its scene " + SceneText() + " did not load");
     co_return;
   }
   co_await engine::WaitSeconds{0.0};
@@ -67,7 +66,12 @@ engine::Routine SceneLevelData::CheckLoadProgression(std::shared_ptr<engine::Sce
     level = root->GetComponentInChildren<SceneLevel>();
     if (level) break;
   }
-  if (!level) co_return;
+  if (!level) {
+    // The scene came up but is no level: it goes again, so it can't pile up beside the next one.
+    m_asyncOperation = m_sceneReference.UnloadSceneByBuildIndexAsync();
+    ReportLoadFailure("its scene " + SceneText() + " holds no active SceneLevel");
+    co_return;
+  }
   level->SetLevelData(this);
   level->SetRootHaldens(std::vector<engine::Ref<engine::SceneObject>>(roots.begin(), roots.end()));
   SetLevel(level);
@@ -75,6 +79,21 @@ engine::Routine SceneLevelData::CheckLoadProgression(std::shared_ptr<engine::Sce
   OnLevelCreated(level);
   engine::Log::Info("CheckLoadProgression Ended ");
   if (onFinish) onFinish();
+}
+
+std::string SceneLevelData::SceneText() const {
+  const engine::BuildList& build = engine::SceneLoader::Get().Builds();
+  const int index = m_sceneReference.SceneBuildIndex();
+  const std::string path = build.PathAt(index);
+  return "(build index " + std::to_string(index) + (path.empty() ? "" : ", " + path) + ")";
+}
+
+void SceneLevelData::ReportLoadFailure(const std::string& reason) {
+  if (LevelManager* manager = LevelManager::Instance()) {
+    manager->OnLevelLoadFailed(this, reason);
+  } else {
+    engine::Log::Error("SceneLevelData " + Name() + ": " + reason, this);
+  }
 }
 
 engine::Routine SceneLevelData::CheckUnloadProgression(std::shared_ptr<engine::SceneOperation> operation,

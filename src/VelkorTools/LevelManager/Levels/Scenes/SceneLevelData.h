@@ -48,6 +48,10 @@ class SceneLevelData : public LevelData {
   engine::Routine CheckLoadProgression(std::shared_ptr<engine::SceneOperation> operation, LoadProgressCallback onProgress,
                                        LevelCallback onFinish);
   engine::Routine CheckUnloadProgression(std::shared_ptr<engine::SceneOperation> operation, LevelCallback onFinish);
+  // "(build index 1, Scenes/Levels/L01)": the scene named in load errors.
+  std::string SceneText() const;
+  // A load that came to nothing goes to the level manager, which decides what comes next.
+  void ReportLoadFailure(const std::string& reason);
 
   SceneReference m_sceneReference;
   std::shared_ptr<engine::SceneOperation> m_asyncOperation;  // the latest load or unload
