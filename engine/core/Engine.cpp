@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -447,6 +448,11 @@ void Engine::Step() {
   RunEndOfFrame();
   CallServices(&EngineService::OnAfterFrame);
   if (m_app.quitRequested) NotifyQuit();
+}
+
+size_t Engine::NextServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
 
 void Engine::CallServices(void (EngineService::*phase)()) {

@@ -64,19 +64,24 @@ class Engine {
   bool HasQuit() const { return m_quitNotified; }
 
   // Services: one per type, created on first use, destroyed after the scene objects.
+  // Services are looked up many times a frame: by a slot number per service class, not by a hash of its name.
   template <class T>
   T& GetService() {
-    const std::type_index key(typeid(T));
-    auto it = m_serviceIndex.find(key);
-    if (it != m_serviceIndex.end()) return static_cast<T&>(*m_services[it->second]);
+    const size_t slot = ServiceSlot<T>();
+    if (slot < m_serviceIndex.size() && m_serviceIndex[slot] != c_noService) {
+      return static_cast<T&>(*m_services[m_serviceIndex[slot]]);
+    }
     m_services.push_back(std::make_unique<T>(*this));
-    m_serviceIndex.emplace(key, m_services.size() - 1);
+    if (slot >= m_serviceIndex.size()) m_serviceIndex.resize(slot + 1, c_noService);
+    m_serviceIndex[slot] = m_services.size() - 1;
     return static_cast<T&>(*m_services.back());
   }
+  // Null when the service was never created, or once it has been destroyed at teardown.
   template <class T>
   T* FindService() const {
-    auto it = m_serviceIndex.find(std::type_index(typeid(T)));
-    return it == m_serviceIndex.end() ? nullptr : static_cast<T*>(m_services[it->second].get());
+    const size_t slot = ServiceSlot<T>();
+    if (slot >= m_serviceIndex.size() || m_serviceIndex[slot] == c_noService) return nullptr;
+    return static_cast<T*>(m_services[m_serviceIndex[slot]].get());
   }
 
   ClockSource& Clock() { return *m_clock; }
@@ -240,8 +245,16 @@ class Engine {
   std::vector<TimedDestroy> m_timedDestroys;
 
   RoutineScheduler m_routines;
-  std::vector<std::unique_ptr<EngineService>> m_services;
-  std::unordered_map<std::type_index, size_t> m_serviceIndex;
+  // The slot number of a service class: handed out on first use, the same in every engine of the process.
+  static size_t NextServiceSlot();
+  template <class T>
+  static size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+  }
+  static constexpr size_t c_noService = static_cast<size_t>(-1);
+  std::vector<std::unique_ptr<EngineService>> m_services;  // in creation order
+  std::vector<size_t> m_serviceIndex;                      // by slot: the index in m_services, or c_noService
 
   bool m_startupHooksRun = false;
   bool m_quitNotified = false;

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -43,6 +44,9 @@ struct WalkContext {
   bool hasClipRect = false;
   Rect clipRect;
   int nearestGraphicEntry = -1;
+  // The transforms' remembered world matrices are the very products the walk would compute (parent's
+  // world times the local pose), so the walk may read them instead of multiplying again.
+  bool transformsKnowTheirMatrices = false;
 };
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -67,7 +71,9 @@ void CollectEntries(UiSystem::Batch& batch, const SceneObject& object, WalkConte
   if (!object.ActiveInHierarchy()) return;
   const Transform& transform = object.GetTransform();
   const Matrix4x4 toWorld =
-      context.parentToWorld * Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+      context.transformsKnowTheirMatrices
+          ? transform.LocalToWorldMatrix()
+          : context.parentToWorld * Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
   const RectTransform* rect = RectTransform::Of(&transform);
   const Mask* ownMask = nullptr;
   bool hole = false;
@@ -201,9 +207,18 @@ std::vector<UiSystem::Batch> UiSystem::CollectBatches() const {
     context.nearestCanvas = s.canvas;
     const SceneObject& object = s.canvas->GetSceneObject();
     context.canvasTakesPointers = UiBehaviour::FindWithRole(object, c_uiRoleRaycaster) != nullptr;
-    if (const Transform* parent = object.GetTransform().Parent()) {
+    const Transform& transform = object.GetTransform();
+    if (const Transform* parent = transform.Parent()) {
       context.parentToWorld = parent->LocalToWorldMatrix();
       context.groupAlpha = CanvasGroup::CombinedAlpha(parent->GetSceneObject());
+      context.transformsKnowTheirMatrices = true;
+    } else {
+      // A root's remembered matrix is its local pose alone, which the identity product gives back bit for
+      // bit unless a signed zero or a non-finite entry is in play: then the walk multiplies as it always did.
+      const Matrix4x4 walked = context.parentToWorld *
+                               Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+      const Matrix4x4 remembered = transform.LocalToWorldMatrix();
+      context.transformsKnowTheirMatrices = std::memcmp(walked.m, remembered.m, sizeof walked.m) == 0;
     }
     CollectEntries(batch, object, context);
     batches.push_back(std::move(batch));
