@@ -186,6 +186,7 @@ void Transform::SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quatern
 void Transform::ForgetWorldPose() {
   if (!m_worldMatrixKnown && !m_worldRotationKnown && !m_worldPoseVersionKnown) return;
   m_worldMatrixKnown = false;
+  m_worldInverseKnown = false;
   m_worldRotationKnown = false;
   m_worldPoseVersionKnown = false;
   for (Transform* child : m_children) child->ForgetWorldPose();
@@ -200,7 +201,13 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
   return m_worldMatrix;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+  if (!m_worldInverseKnown) {
+    m_worldInverse = LocalToWorldMatrix().Inverse();
+    m_worldInverseKnown = true;
+  }
+  return m_worldInverse;
+}
 
 Vector3 Transform::Position() const {
   return m_parent ? m_parent->LocalToWorldMatrix().MultiplyPoint3x4(m_localPosition) : m_localPosition;

@@ -118,9 +118,11 @@ class Transform : public Component {
 
   // The world pose, computed on first read after a change of this transform or a parent.
   mutable Matrix4x4 m_worldMatrix;
+  mutable Matrix4x4 m_worldInverse;  // known only while the world matrix is (setting a world position reads it)
   mutable Quaternion m_worldRotation;
   mutable uint64_t m_worldPoseVersion = 0;
   mutable bool m_worldMatrixKnown = false;
+  mutable bool m_worldInverseKnown = false;
   mutable bool m_worldRotationKnown = false;
   mutable bool m_worldPoseVersionKnown = false;
 };
