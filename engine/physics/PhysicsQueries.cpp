@@ -82,8 +82,9 @@ class RayCallback : public btCollisionWorld::RayResultCallback {
 
 class OverlapCallback : public btCollisionWorld::ContactResultCallback {
  public:
-  OverlapCallback(const btCollisionObject& probe, Filter filter, uint32_t layerMask, bool hitTriggers)
-      : m_probe(probe), m_filter(filter), m_layerMask(layerMask), m_hitTriggers(hitTriggers) {}
+  OverlapCallback(const btCollisionObject& probe, Filter filter, uint32_t layerMask, bool hitTriggers,
+                  std::vector<Collider*>& found)
+      : m_probe(probe), m_filter(filter), m_layerMask(layerMask), m_hitTriggers(hitTriggers), m_found(found) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return MayReport(proxy, m_filter, m_layerMask, m_hitTriggers);
@@ -100,14 +101,67 @@ class OverlapCallback : public btCollisionWorld::ContactResultCallback {
     return 0;
   }
 
-  std::vector<Collider*>& Found() { return m_found; }
-
  private:
   const btCollisionObject& m_probe;
   Filter m_filter;
   uint32_t m_layerMask;
   bool m_hitTriggers;
-  std::vector<Collider*> m_found;
+  std::vector<Collider*>& m_found;
+};
+
+// Whether a sphere collider's own object touches the probe sphere, decided exactly as Bullet's sphere-sphere
+// closest-point test decides it for contactTest (the same float operations in the same order: the probe
+// first), so the answer is contactTest's, without making an algorithm and a contact manifold per candidate.
+bool SphereTouchesProbe(const btCollisionObject& probe, const btSphereShape& probeShape,
+                        const btCollisionObject& object) {
+  const auto& sphere = static_cast<const btSphereShape&>(*object.getCollisionShape());
+  const btVector3 diff = probe.getWorldTransform().getOrigin() - object.getWorldTransform().getOrigin();
+  const btScalar length = diff.length();
+  const btScalar radii = probeShape.getRadius() + sphere.getRadius();
+  // Bullet reports no point when the centres are farther apart than the radii (no distance threshold).
+  if (length > radii) return false;
+  // It reports the point at distance length - radii, which the query keeps unless positive.
+  return !(length - radii > 0);
+}
+
+// Visits what the broadphase finds in the probe's box, as contactTest does, and keeps what touches the probe.
+class SphereOverlap : public btBroadphaseAabbCallback {
+ public:
+  SphereOverlap(btCollisionWorld& world, btCollisionObject& probe, const btSphereShape& probeShape, Filter filter,
+                uint32_t layerMask, bool hitTriggers, std::vector<Collider*>& found)
+      : m_world(world),
+        m_probe(probe),
+        m_probeShape(probeShape),
+        m_filter(filter),
+        m_layerMask(layerMask),
+        m_hitTriggers(hitTriggers),
+        m_found(found),
+        m_narrowphase(probe, filter, layerMask, hitTriggers, found) {}
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (object == &m_probe || !MayReport(proxy, m_filter, m_layerMask, m_hitTriggers)) return true;
+    if (object->getUserIndex() == c_objectCollider &&
+        object->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+      if (SphereTouchesProbe(m_probe, m_probeShape, *object)) {
+        m_found.push_back(static_cast<Collider*>(object->getUserPointer()));
+      }
+      return true;
+    }
+    // Any other shape takes Bullet's own closest-point test, the one contactTest would run on this pair.
+    m_world.contactPairTest(&m_probe, object, m_narrowphase);
+    return true;
+  }
+
+ private:
+  btCollisionWorld& m_world;
+  btCollisionObject& m_probe;
+  const btSphereShape& m_probeShape;
+  Filter m_filter;
+  uint32_t m_layerMask;
+  bool m_hitTriggers;
+  std::vector<Collider*>& m_found;
+  OverlapCallback m_narrowphase;
 };
 
 bool UsableRay(const Ray& ray, float maxDistance) {
@@ -117,6 +171,13 @@ bool UsableRay(const Ray& ray, float maxDistance) {
 bool ByInstanceId(const Collider* a, const Collider* b) { return a->GetInstanceId() < b->GetInstanceId(); }
 
 }  // namespace
+
+PhysicsQueries::PhysicsQueries(PhysicsWorld& world)
+    : m_world(world), m_probeShape(std::make_unique<btSphereShape>(1.0f)), m_probe(std::make_unique<btCollisionObject>()) {
+  m_probe->setCollisionShape(m_probeShape.get());
+}
+
+PhysicsQueries::~PhysicsQueries() = default;
 
 bool PhysicsQueries::Accepts(const Collider& collider, uint32_t layerMask, bool hitTriggers) {
   if (collider.IsTrigger() && !hitTriggers) return false;
@@ -192,16 +253,18 @@ std::vector<Collider*> PhysicsQueries::OverlapSphere(const Vector3& center, floa
   }
   m_world.SyncBeforeQuery();
   // A zero radius still finds the colliders that contain the centre.
-  btSphereShape sphere(std::max(radius, 1e-4f));
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
-  OverlapCallback callback(probe, &PhysicsQueries::Accepts, layerMask, hitTriggers);
-  m_world.BulletWorld().contactTest(&probe, callback);
-  std::vector<Collider*>& found = callback.Found();
+  m_probeShape->setUnscaledRadius(std::max(radius, 1e-4f));
+  m_probe->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
+  btVector3 boxMin;
+  btVector3 boxMax;
+  m_probeShape->getAabb(m_probe->getWorldTransform(), boxMin, boxMax);
+  std::vector<Collider*> found;
+  SphereOverlap overlap(m_world.BulletWorld(), *m_probe, *m_probeShape, &PhysicsQueries::Accepts, layerMask,
+                        hitTriggers, found);
+  m_world.BulletWorld().getBroadphase()->aabbTest(boxMin, boxMax, overlap);
   std::sort(found.begin(), found.end(), ByInstanceId);
   found.erase(std::unique(found.begin(), found.end()), found.end());
-  return std::move(found);
+  return found;
 }
 
 }  // namespace engine

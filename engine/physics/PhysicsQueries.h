@@ -3,11 +3,15 @@
 // up to date with the scene (when anything moved), so a transform moved this frame is seen at once. Results name colliders by
 // pointer: read them in the same frame.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
+
+class btCollisionObject;
+class btSphereShape;
 
 namespace engine {
 
@@ -19,7 +23,10 @@ class PhysicsQueries {
   // Rays longer than this are cut here; Bullet's float precision would not serve them anyway.
   static constexpr float c_maxRayLength = 100000.0f;
 
-  explicit PhysicsQueries(PhysicsWorld& world) : m_world(world) {}
+  explicit PhysicsQueries(PhysicsWorld& world);
+  ~PhysicsQueries();
+  PhysicsQueries(const PhysicsQueries&) = delete;
+  PhysicsQueries& operator=(const PhysicsQueries&) = delete;
 
   // The nearest hit within maxDistance on a collider of the mask; a ray starting inside a convex shape
   // does not hit it. False, with hit untouched, when nothing is hit.
@@ -35,6 +42,9 @@ class PhysicsQueries {
   bool CastClosest(const Ray& ray, float length, uint32_t layerMask, bool hitTriggers, RaycastHit& hit);
 
   PhysicsWorld& m_world;
+  // The overlap query's sphere, kept between queries; it is never added to the world.
+  std::unique_ptr<btSphereShape> m_probeShape;
+  std::unique_ptr<btCollisionObject> m_probe;
 };
 
 }  // namespace engine

@@ -1,11 +1,18 @@
 // Ray casts and overlap spheres: masks, triggers, distances, ordering, and what a hit reports.
 #include <gtest/gtest.h>
 
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "PhysicsScene.h"
 #include "engine/core/Log.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -208,6 +215,111 @@ TEST_F(QueryTest, DisabledAndInactiveCollidersAreNotFound) {
   EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, 40, 0), 0.1f).empty());
   extra->GetSceneObject().SetActive(true);
   EXPECT_EQ(Physics::OverlapSphere(Vector3(0, 40, 0), 0.1f).size(), 1u);
+}
+
+// What Bullet's own contactTest reports for a sphere at the centre: every collider, triggers too, with a
+// contact point at distance 0 or less, in instance-id order.
+std::vector<Collider*> ContactTestOverlap(const Vector3& center, float radius) {
+  struct Collect : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* probe = nullptr;
+    std::vector<Collider*> found;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
+                             const btCollisionObjectWrapper* wrap1, int, int index1) override {
+      if (point.getDistance() > 0) return 0;
+      const bool probeFirst = wrap0->getCollisionObject() == probe;
+      Collider* collider = probeFirst ? PhysicsWorld::ColliderOf(wrap1->getCollisionObject(), index1)
+                                      : PhysicsWorld::ColliderOf(wrap0->getCollisionObject(), index0);
+      if (collider) found.push_back(collider);
+      return 0;
+    }
+  };
+  PhysicsWorld& world = PhysicsWorld::Current();
+  world.SyncBeforeQuery();
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(center.x, center.y, center.z)));
+  Collect collect;
+  collect.probe = &probe;
+  world.BulletWorld().contactTest(&probe, collect);
+  std::sort(collect.found.begin(), collect.found.end(),
+            [](const Collider* a, const Collider* b) { return a->GetInstanceId() < b->GetInstanceId(); });
+  collect.found.erase(std::unique(collect.found.begin(), collect.found.end()), collect.found.end());
+  return collect.found;
+}
+
+std::string Names(const std::vector<Collider*>& colliders) {
+  std::string names;
+  for (const Collider* c : colliders) names += c->Name() + " ";
+  return names;
+}
+
+TEST_F(QueryTest, OverlapSphereFindsExactlyWhatBulletsContactTestFinds) {
+  // Spheres of several sizes (static, trigger, scaled, riding a body as a trigger), a capsule, a box body
+  // and a dynamic ball, around x = 0, z = 10, and probes that just touch, just miss or cross them.
+  std::vector<std::pair<Vector3, float>> spheres;  // centre and world radius of each sphere collider
+  const auto sphereAt = [&](const std::string& name, const Vector3& at, float radius, float scale) {
+    SphereCollider* sphere = Make(name, at)->AddComponent<SphereCollider>();
+    sphere->SetRadius(radius);
+    sphere->GetTransform().SetLocalScale(Vector3(scale, scale, scale));
+    spheres.emplace_back(at, radius * scale);
+    return sphere;
+  };
+  sphereAt("Small", Vector3(0, 0.5f, 10), 0.25f, 1.0f);
+  sphereAt("Large", Vector3(1.7f, 0.5f, 10.3f), 0.75f, 1.0f);
+  sphereAt("Scaled", Vector3(-1.3f, 0.9f, 9.1f), 0.5f, 1.3f);
+  sphereAt("Sensor", Vector3(0.4f, 0.5f, 11.2f), 0.6f, 1.0f)->SetIsTrigger(true);
+  SphereCollider* rider = sphereAt("Rider", Vector3(-0.8f, 0.5f, 11.4f), 0.4f, 1.0f);
+  rider->SetIsTrigger(true);
+  rider->GetSceneObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
+  CapsuleCollider* capsule = Make("Capsule", Vector3(1.1f, 1.0f, 8.6f))->AddComponent<CapsuleCollider>();
+  capsule->SetCenter(Vector3(0, 0.3f, 0));
+  MakeBox("Crate", Vector3(-1.9f, 0.5f, 10.8f))->GetSceneObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
+  MakeBall("Ball", Vector3(0.9f, 0.5f, 12.1f));
+  for (int frame = 0; frame < 3; ++frame) engine.Step();  // the ball settles on the ground
+
+  std::vector<std::pair<Vector3, float>> probes;
+  // Probes whose surface meets a sphere's exactly, or a few float steps inside or outside it.
+  const Vector3 directions[] = {Vector3(1, 0, 0), Vector3(0, 0, -1), Vector3(0.6f, 0, 0.8f),
+                                Vector3(-0.48f, 0.6f, 0.64f)};
+  for (const auto& [at, radius] : spheres) {
+    for (const Vector3& direction : directions) {
+      for (const float probeRadius : {0.0f, 0.3f, 1.1f}) {
+        const float gap = radius + std::max(probeRadius, 1e-4f);
+        for (int steps = -3; steps <= 3; ++steps) {
+          float distance = gap;
+          for (int k = 0; k < std::abs(steps); ++k) distance = std::nextafter(distance, steps < 0 ? 0.0f : 10.0f);
+          probes.emplace_back(at + direction * distance, probeRadius);
+        }
+      }
+    }
+  }
+  std::mt19937 random(25);
+  std::uniform_real_distribution<float> across(-2.5f, 2.5f);
+  std::uniform_real_distribution<float> sizes(0.0f, 1.6f);
+  for (int i = 0; i < 400; ++i) probes.emplace_back(Vector3(across(random), 0.5f + 0.3f * across(random), 10.0f + across(random)), sizes(random));
+
+  int touching = 0;
+  for (const auto& [center, radius] : probes) {
+    const std::vector<Collider*> expected = ContactTestOverlap(center, radius);
+    const std::vector<Collider*> found = Physics::OverlapSphere(center, radius, c_all, Q::Collide);
+    ASSERT_EQ(found, expected) << "probe at (" << center.x << ", " << center.y << ", " << center.z << ") radius "
+                               << radius << ": found " << Names(found) << "instead of " << Names(expected);
+    touching += found.empty() ? 0 : 1;
+  }
+  // The sweep must cover both answers, or it shows nothing.
+  EXPECT_GT(touching, 100);
+  EXPECT_LT(touching, static_cast<int>(probes.size()) - 100);
+}
+
+TEST_F(QueryTest, AColliderMovedSinceTheLastQueryIsFoundWhereItIsNow) {
+  SphereCollider* ball = Make("Mover", Vector3(0, 60, 0))->AddComponent<SphereCollider>();
+  ASSERT_EQ(Physics::OverlapSphere(Vector3(0, 60, 0), 0.1f).size(), 1u);
+  ball->GetTransform().SetPosition(Vector3(5, 60, 0));
+  EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, 60, 0), 0.1f).empty());
+  EXPECT_EQ(Physics::OverlapSphere(Vector3(5, 60, 0), 0.1f).size(), 1u);
+  ball->SetRadius(3.0f);
+  EXPECT_EQ(Physics::OverlapSphere(Vector3(2.5f, 60, 0), 0.1f).size(), 1u);
 }
 
 }  // namespace
