@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/render/FontCheck.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -15,28 +16,6 @@ namespace {
 const char* const c_fontFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr int c_maxPages = 8;
 constexpr int c_padding = 1;
-
-uint32_t ReadBigEndian(const std::vector<unsigned char>& bytes, size_t at, int count) {
-  uint32_t value = 0;
-  for (int i = 0; i < count; ++i) value = (value << 8) | bytes[at + static_cast<size_t>(i)];
-  return value;
-}
-
-// stb_truetype trusts the file: every table it is pointed at must lie inside the bytes. A single font
-// (not a collection) is all the game loads.
-bool TableDirectoryFits(const std::vector<unsigned char>& bytes) {
-  constexpr size_t c_headerSize = 12, c_entrySize = 16;
-  if (bytes.size() < c_headerSize) return false;
-  const size_t tables = ReadBigEndian(bytes, 4, 2);
-  if (c_headerSize + tables * c_entrySize > bytes.size()) return false;
-  for (size_t i = 0; i < tables; ++i) {
-    const size_t entry = c_headerSize + i * c_entrySize;
-    const uint64_t start = ReadBigEndian(bytes, entry + 8, 4);
-    const uint64_t length = ReadBigEndian(bytes, entry + 12, 4);
-    if (start + length > bytes.size()) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -47,6 +26,12 @@ struct Font::Face {
   float unitsPerEm = 2048.0f;
 
   float Scale(float size) const { return size / unitsPerEm; }
+  // The glyph for a code point; 0 (the missing glyph) when the character map names none of the font's glyphs.
+  int GlyphIndex(uint32_t codepoint) const {
+    if (codepoint > 0x10FFFF) return 0;
+    const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint));
+    return index > 0 && index < info.numGlyphs ? index : 0;
+  }
 };
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {
@@ -57,13 +42,12 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
   }
   auto face = std::make_unique<Face>();
   face->bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (!TableDirectoryFits(face->bytes)) {
-    Log::Error("Font: '" + path + "' is not a TrueType font (its table directory doesn't fit the file)");
-    return nullptr;
-  }
-  const int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
-    Log::Error("Font: '" + path + "' is not a TrueType font");
+  std::string problem = FontCheck::BeforeInit(face->bytes);
+  if (problem.empty() && !stbtt_InitFont(&face->info, face->bytes.data(), 0))
+    problem = "it has no Unicode character map";
+  if (problem.empty()) problem = FontCheck::AfterInit(face->bytes, face->info);
+  if (!problem.empty()) {
+    Log::Error("Font: '" + path + "' is not a usable TrueType font: " + problem);
     return nullptr;
   }
   stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);
@@ -100,17 +84,20 @@ float Font::LineHeight(float size) const {
 
 float Font::Advance(uint32_t codepoint, float size) const {
   int advance = 0, bearing = 0;
-  stbtt_GetCodepointHMetrics(&m_face->info, static_cast<int>(codepoint), &advance, &bearing);
+  stbtt_GetGlyphHMetrics(&m_face->info, m_face->GlyphIndex(codepoint), &advance, &bearing);
   return advance * m_face->Scale(size);
 }
 
 float Font::Kerning(uint32_t left, uint32_t right, float size) const {
-  return stbtt_GetCodepointKernAdvance(&m_face->info, static_cast<int>(left), static_cast<int>(right)) *
-         m_face->Scale(size);
+  if (!m_face->info.kern && !m_face->info.gpos) return 0.0f;
+  const int first = m_face->GlyphIndex(left), second = m_face->GlyphIndex(right);
+  // The kern table's lookup shifts the first glyph 16 bits up in an int.
+  if (!m_face->info.gpos && first >= 0x8000) return 0.0f;
+  return stbtt_GetGlyphKernAdvance(&m_face->info, first, second) * m_face->Scale(size);
 }
 
 bool Font::HasGlyph(uint32_t codepoint) const {
-  return stbtt_FindGlyphIndex(&m_face->info, static_cast<int>(codepoint)) != 0;
+  return m_face->GlyphIndex(codepoint) != 0;
 }
 
 const Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) {
@@ -126,14 +113,14 @@ Glyph Font::Render(uint32_t codepoint, int pixelSize) {
   const float scale = m_face->Scale(static_cast<float>(pixelSize));
   glyph.advance = Advance(codepoint, static_cast<float>(pixelSize));
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // y down from the baseline
-  stbtt_GetCodepointBitmapBox(&m_face->info, static_cast<int>(codepoint), scale, scale, &x0, &y0, &x1, &y1);
+  const int index = m_face->GlyphIndex(codepoint);
+  stbtt_GetGlyphBitmapBox(&m_face->info, index, scale, scale, &x0, &y0, &x1, &y1);
   const int width = x1 - x0, height = y1 - y0;
   if (width <= 0 || height <= 0) return glyph;
   int px = 0, py = 0;
   if (!Reserve(width + 2 * c_padding, height + 2 * c_padding, px, py)) return glyph;
   std::vector<unsigned char> coverage(static_cast<size_t>(width) * height);
-  stbtt_MakeCodepointBitmap(&m_face->info, coverage.data(), width, height, width, scale, scale,
-                            static_cast<int>(codepoint));
+  stbtt_MakeGlyphBitmap(&m_face->info, coverage.data(), width, height, width, scale, scale, index);
   Texture& page = *m_pages.back();
   std::vector<uint8_t>& bytes = page.MutableBytes();
   // Bitmap rows run top-down, page rows bottom-up.

@@ -1,5 +1,6 @@
 // Untrusted image and font files through the renderer's loaders: an image is refused with an error or
-// decoded, a font is refused or measured and rasterised. The first byte picks which. No crash.
+// decoded, a font is refused or measured and its glyphs rasterised (by an instrumented stb_truetype built into
+// this target). The first byte picks which. No crash.
 #include <unistd.h>
 
 #include <cstdint>
@@ -22,7 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (data[0] < 128) {
     if (const auto texture = engine::Texture::Load(file)) texture->GetPixel(0, 0);
   } else if (const auto font = engine::Font::Load(file)) {
-    for (const char32_t c : {U'A', U'g', U'\u00e9', U'\u4e2d'}) font->HasGlyph(c);
+    font->LineHeight(20);
+    char32_t previous = U' ';
+    for (const char32_t c : {U'A', U'g', U'\u00e9', U'\u4e2d', U'0', U'\U0001F600'}) {
+      font->HasGlyph(c);
+      font->Advance(c, 20);
+      font->Kerning(previous, c, 20);
+      font->GetGlyph(c, 14);
+      font->GetGlyph(c, 90);
+      previous = c;
+    }
   }
   ::unlink(file.c_str());
   return 0;
