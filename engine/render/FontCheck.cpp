@@ -151,83 +151,85 @@ class Checker {
 
   // Contour ends, instructions, then the flags, x and y of every point, read as stb_truetype reads them.
   std::string CheckSimpleGlyph(uint32_t index, const Region& outline, int32_t contours) {
-    const std::string runsPast = "the points of " + Glyph(index) + " run past its outline";
-    if (!outline.Has(10, uint64_t{2} * contours + 2)) return runsPast;
+    const auto runsPast = [index] { return "the points of " + Glyph(index) + " run past its outline"; };
+    if (!outline.Has(10, uint64_t{2} * contours + 2)) return runsPast();
     for (int32_t c = 1; c < contours; ++c)
       if (outline.U16(10 + 2 * c) <= outline.U16(8 + 2 * c))
         return "the contours of " + Glyph(index) + " don't end in order";
     const uint32_t points = outline.U16(8 + 2 * contours) + 1;
     uint64_t at = 12 + uint64_t{2} * contours + outline.U16(10 + 2 * contours);
-    std::vector<uint8_t> flags(points);
+    m_flags.resize(points);
     uint32_t repeat = 0;
     uint8_t flag = 0;
     for (uint32_t i = 0; i < points; ++i) {
       if (repeat == 0) {
-        if (!outline.Has(at, 1)) return runsPast;
+        if (!outline.Has(at, 1)) return runsPast();
         flag = static_cast<uint8_t>(outline.U8(at++));
         if (flag & 8) {
-          if (!outline.Has(at, 1)) return runsPast;
+          if (!outline.Has(at, 1)) return runsPast();
           repeat = outline.U8(at++);
         }
       } else {
         --repeat;
       }
-      flags[i] = flag;
+      m_flags[i] = flag;
     }
-    // x then y: a byte when the short flag is set, nothing when the same flag says "unchanged", else two.
-    std::vector<int16_t> coordinates[2];
+    // x then y: a byte when the short flag is set, nothing when the same flag says "unchanged", else two. Each
+    // running sum is kept in 16 bits, as stb_truetype keeps it.
+    double low[2] = {0, 0}, high[2] = {0, 0};
     for (int axis = 0; axis < 2; ++axis) {
       const uint8_t shortFlag = axis == 0 ? 2 : 4, sameFlag = axis == 0 ? 16 : 32;
       int32_t value = 0;
-      coordinates[axis].resize(points);
       for (uint32_t i = 0; i < points; ++i) {
-        if (flags[i] & shortFlag) {
-          if (!outline.Has(at, 1)) return runsPast;
+        if (m_flags[i] & shortFlag) {
+          if (!outline.Has(at, 1)) return runsPast();
           const int32_t delta = static_cast<int32_t>(outline.U8(at++));
-          value += (flags[i] & sameFlag) ? delta : -delta;
-        } else if (!(flags[i] & sameFlag)) {
-          if (!outline.Has(at, 2)) return runsPast;
+          value += (m_flags[i] & sameFlag) ? delta : -delta;
+        } else if (!(m_flags[i] & sameFlag)) {
+          if (!outline.Has(at, 2)) return runsPast();
           value += outline.S16(at);
           at += 2;
         }
-        coordinates[axis][i] = static_cast<int16_t>(value);
+        const double stored = static_cast<int16_t>(value);
+        low[axis] = std::min(low[axis], stored), high[axis] = std::max(high[axis], stored);
       }
     }
     // A contour that starts off the curve takes the next point as its start; the last point has none.
     const uint32_t lastStart = contours > 1 ? outline.U16(8 + 2 * (contours - 1)) + 1 : 0;
-    if (lastStart == points - 1 && !(flags[points - 1] & 1))
+    if (lastStart == points - 1 && !(m_flags[points - 1] & 1))
       return "the last contour of " + Glyph(index) + " is a single point off the curve";
     GlyphFacts& facts = m_facts[index];
     facts.points = points + uint64_t{2} * contours;
-    for (uint32_t i = 0; i < points; ++i) facts.box.Add(coordinates[0][i], coordinates[1][i]);
+    facts.box.Add(low[0], low[1]);
+    facts.box.Add(high[0], high[1]);
     return {};
   }
 
   // Parts: flags, glyph, offset (bytes or shorts), then a scale, x and y scales or a 2 x 2 matrix.
   std::string CheckCompositeGlyph(uint32_t index, const Region& outline, int depth) {
-    const std::string runsPast = "the parts of " + Glyph(index) + " run past its outline";
+    const auto runsPast = [index] { return "the parts of " + Glyph(index) + " run past its outline"; };
     uint64_t at = 10;
     bool more = true;
     GlyphFacts summed;
     summed.parts = 1;
     while (more) {
-      if (!outline.Has(at, 4)) return runsPast;
+      if (!outline.Has(at, 4)) return runsPast();
       const uint32_t flags = outline.U16(at), part = outline.U16(at + 2);
       at += 4;
       // stb_truetype places parts by offset only: matched points stop on its assert.
       if (!(flags & 2)) return "a part of " + Glyph(index) + " is placed by matching points, which can't be drawn";
       float matrix[6] = {1, 0, 0, 1, 0, 0};
       if (flags & 1) {
-        if (!outline.Has(at, 4)) return runsPast;
+        if (!outline.Has(at, 4)) return runsPast();
         matrix[4] = static_cast<float>(outline.S16(at)), matrix[5] = static_cast<float>(outline.S16(at + 2));
         at += 4;
       } else {
-        if (!outline.Has(at, 2)) return runsPast;
+        if (!outline.Has(at, 2)) return runsPast();
         matrix[4] = static_cast<int8_t>(outline.U8(at)), matrix[5] = static_cast<int8_t>(outline.U8(at + 1));
         at += 2;
       }
       const int scales = (flags & 8) ? 1 : (flags & 0x40) ? 2 : (flags & 0x80) ? 4 : 0;
-      if (!outline.Has(at, uint64_t{2} * scales)) return runsPast;
+      if (!outline.Has(at, uint64_t{2} * scales)) return runsPast();
       float read[4] = {};
       for (int s = 0; s < scales; ++s) read[s] = static_cast<float>(outline.S16(at + 2 * s)) / 16384.0f;
       at += uint64_t{2} * scales;
@@ -416,6 +418,7 @@ class Checker {
   Region m_glyf;
   std::vector<uint64_t> m_offsets;  // loca, in bytes from the start of glyf
   std::vector<GlyphFacts> m_facts;
+  std::vector<uint8_t> m_flags;  // of the simple glyph being checked
 };
 
 }  // namespace

@@ -22,12 +22,12 @@ uint64_t NextTextureId() {
 Texture::Texture(int width, int height, Color32 fill)
     : m_width(std::max(1, width)), m_height(std::max(1, height)), m_id(NextTextureId()) {
   m_bytes.resize(static_cast<size_t>(m_width) * m_height * 4);
-  for (size_t i = 0; i < m_bytes.size(); i += 4) {
-    m_bytes[i] = fill.r;
-    m_bytes[i + 1] = fill.g;
-    m_bytes[i + 2] = fill.b;
-    m_bytes[i + 3] = fill.a;
-  }
+  // One pixel, then the filled part copied onto the rest, doubling: a handful of copies even in an unoptimised
+  // build (a glyph atlas page is a million pixels).
+  const uint8_t pixel[4] = {fill.r, fill.g, fill.b, fill.a};
+  std::memcpy(m_bytes.data(), pixel, 4);
+  for (size_t filled = 4; filled < m_bytes.size(); filled *= 2)
+    std::memcpy(m_bytes.data() + filled, m_bytes.data(), std::min(filled, m_bytes.size() - filled));
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
