@@ -343,11 +343,16 @@ class Checker {
     if (!gpos.Has(0, 10)) return past;
     const uint64_t list = gpos.U16(8);
     if (!gpos.Has(list, 2) || !gpos.Has(list + 2, uint64_t{2} * gpos.U16(list))) return past;
+    uint64_t pairSubtables = 0;
     for (uint32_t l = 0, lookups = gpos.U16(list); l < lookups; ++l) {
       const uint64_t lookup = list + gpos.U16(list + 2 + 2 * l);
       if (!gpos.Has(lookup, 6)) return past;
       if (gpos.U16(lookup) != 2) continue;
       const uint32_t subtables = gpos.U16(lookup + 4);
+      pairSubtables += subtables;
+      if (pairSubtables > FontCheck::c_maxPairSubtables)
+        return "its " + Quoted("GPOS") + " table has more than " + std::to_string(FontCheck::c_maxPairSubtables) +
+               " pair-adjustment subtables";
       if (!gpos.Has(lookup + 6, uint64_t{2} * subtables)) return past;
       for (uint32_t s = 0; s < subtables; ++s) {
         const uint64_t table = lookup + gpos.U16(lookup + 6 + 2 * s);

@@ -18,8 +18,11 @@ class FontCheck {
   static constexpr size_t c_maxFileBytes = size_t{64} << 20;
   // Composite glyphs: parts within parts, and the outline points and part lookups one glyph expands to.
   static constexpr int c_maxNesting = 16;
-  static constexpr int c_maxGlyphPoints = 1 << 16;
+  // (DejaVu Sans: 904 points, 11 parts, 4 levels.)
+  static constexpr int c_maxGlyphPoints = 1 << 14;
   static constexpr int c_maxGlyphParts = 1 << 12;
+  // Kerning walks every pair-adjustment subtable of the font for each pair of glyphs (DejaVu Sans has 2).
+  static constexpr int c_maxPairSubtables = 256;
 
   // What stbtt_InitFont reads: a single TrueType font whose table directory, required tables and the parts of
   // them read at start lie inside the bytes. Empty when sound, otherwise what is wrong.

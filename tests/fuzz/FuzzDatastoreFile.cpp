@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchRoot.h"
 #include "VelkorTools/Core/DesignPatterns/Datastores/ElementSaveable.h"
 #include "VelkorTools/Core/DesignPatterns/Datastores/StoreSaveable.h"
 #include "VelkorTools/Core/DesignPatterns/RegisterTypes.h"
@@ -58,8 +59,9 @@ std::string& Folder() {
     engine::RegisterCoreTypes();
     VelkorTools::Core::DesignPatterns::RegisterTypes();
     engine::TypeRegistry::Global().Register<Book>();
-    char pattern[] = "/tmp/qel-fuzz-datastore-XXXXXX";
-    const char* made = mkdtemp(pattern);
+    // Each run saves twice through atomic, flushed writes: on a disk that is a few dozen runs a second.
+    std::string pattern = fuzz::ScratchRoot() + "/qel-fuzz-datastore-XXXXXX";
+    const char* made = mkdtemp(pattern.data());
     if (!made) std::abort();
     engine::FileSystem::SetDataFolder(made);
     return std::string(made);

@@ -164,6 +164,15 @@ TEST_F(FontLoadTest, DamagedFontsAreRefusedWithTheFileAndTheFault) {
        "character map runs past"},
       {"kerning lookups past GPOS", [](Bytes& b) { Put16(b, Table(b, "GPOS") + 8, 0xFFFF); },
        "'GPOS' table points past itself"},
+      {"too many pair subtables",
+       [](Bytes& b) {
+         const size_t list = Table(b, "GPOS") + Get16(b, Table(b, "GPOS") + 8);
+         for (size_t l = 0; l < Get16(b, list); ++l) {
+           const size_t lookup = list + Get16(b, list + 2 + 2 * l);
+           if (Get16(b, lookup) == 2) Put16(b, lookup + 4, 300);
+         }
+       },
+       "more than 256 pair-adjustment subtables"},
   };
   const std::string path = ::testing::TempDir() + "damaged.ttf";
   for (const Case& c : cases) {
