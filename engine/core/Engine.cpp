@@ -432,35 +432,49 @@ void Engine::OnDeactivated(SceneObject& root) {
 
 // ------------------------------------------------------------------------------------------ frame loop
 
+void Engine::AddToPhases(EngineService& service) {
+  for (std::vector<EngineService*>& services : m_phaseServices) services.push_back(&service);
+}
+
+template <class Call>
+void Engine::CallServices(EnginePhase phase, const Call& call) {
+  std::vector<EngineService*>& services = m_phaseServices[static_cast<size_t>(phase)];
+  bool anyLeft = false;
+  // By index: a hook may create another service, which appends to the list and is called in this pass.
+  for (size_t i = 0; i < services.size(); ++i) {
+    EngineService* service = services[i];
+    Guard(nullptr, [service, &call] { call(*service); });
+    anyLeft = anyLeft || service->LeftPhase(phase);
+  }
+  // Only the phase's empty defaults are skipped from now on, so no call that does anything is lost.
+  if (anyLeft) {
+    services.erase(std::remove_if(services.begin(), services.end(),
+                                  [phase](const EngineService* s) { return s->LeftPhase(phase); }),
+                   services.end());
+  }
+}
+
 void Engine::Step() {
   AdvanceClock();
   m_routines.SetClock(m_time.frameCount, m_time.gameTime, m_time.unscaledTime);
-  CallServices(&EngineService::OnFrameStart);
+  CallServices(EnginePhase::FrameStart, [](EngineService& s) { s.OnFrameStart(); });
   RunPhysicsSteps();
   RunPendingStarts();
   RunUpdates(c_callbackUpdate);
   m_routines.Tick(m_time.frameCount, m_time.gameTime, m_time.unscaledTime);
-  CallServices(&EngineService::OnAfterRoutines);
-  CallServices(&EngineService::OnNavigation);
-  CallServices(&EngineService::OnTweens);
-  CallServices(&EngineService::OnCameraBrain);
+  CallServices(EnginePhase::AfterRoutines, [](EngineService& s) { s.OnAfterRoutines(); });
+  CallServices(EnginePhase::Navigation, [](EngineService& s) { s.OnNavigation(); });
+  CallServices(EnginePhase::Tweens, [](EngineService& s) { s.OnTweens(); });
+  CallServices(EnginePhase::CameraBrain, [](EngineService& s) { s.OnCameraBrain(); });
   RunUpdates(c_callbackAfterUpdate);
   RunEndOfFrame();
-  CallServices(&EngineService::OnAfterFrame);
+  CallServices(EnginePhase::AfterFrame, [](EngineService& s) { s.OnAfterFrame(); });
   if (m_app.quitRequested) NotifyQuit();
 }
 
 size_t Engine::NextServiceSlot() {
   static std::atomic<size_t> next{0};
   return next++;
-}
-
-void Engine::CallServices(void (EngineService::*phase)()) {
-  // By index: a hook may create another service, which appends to the list.
-  for (size_t i = 0; i < m_services.size(); ++i) {
-    EngineService* service = m_services[i].get();
-    Guard(nullptr, [service, phase] { (service->*phase)(); });
-  }
 }
 
 void Engine::RunFrames(int frames) {
@@ -504,10 +518,8 @@ void Engine::RunPhysicsSteps() {
     m_time.inPhysicsStep = true;
     RunUpdates(c_callbackPhysicsStep);
     const float fixed = m_time.fixedDeltaTime;
-    for (size_t i = 0; i < m_services.size(); ++i) {
-      Guard(nullptr, [s = m_services[i].get(), fixed] { s->OnPhysicsSimulate(fixed); });
-    }
-    CallServices(&EngineService::OnPhysicsContacts);
+    CallServices(EnginePhase::PhysicsSimulate, [fixed](EngineService& s) { s.OnPhysicsSimulate(fixed); });
+    CallServices(EnginePhase::PhysicsContacts, [](EngineService& s) { s.OnPhysicsContacts(); });
     m_time.inPhysicsStep = false;
     ++steps;
   }
@@ -576,7 +588,7 @@ void Engine::RunEndOfFrame() {
       if (Object* o = ref.Get()) Guard(nullptr, [o] { o->DestroyNow(); });
     }
   }
-  CallServices(&EngineService::OnEndOfFrame);
+  CallServices(EnginePhase::EndOfFrame, [](EngineService& s) { s.OnEndOfFrame(); });
 }
 
 void Engine::NotifyQuit() {
@@ -598,7 +610,7 @@ void Engine::Teardown() {
   if (m_tearingDown) return;
   m_tearingDown = true;
   NotifyQuit();  // quit callbacks reach every live component before anything is destroyed
-  CallServices(&EngineService::OnTeardown);
+  CallServices(EnginePhase::Teardown, [](EngineService& s) { s.OnTeardown(); });
   m_routines.StopAll();
   // Every scene's objects, the kept scene last, each root destroyed with its callbacks.
   for (auto& scene : m_scenes) {
@@ -610,6 +622,7 @@ void Engine::Teardown() {
   }
   while (!m_objects.empty()) DestroyObjectNow(*m_objects.back());
   m_routines.StopAll();
+  for (std::vector<EngineService*>& services : m_phaseServices) services.clear();
   for (auto it = m_services.rbegin(); it != m_services.rend(); ++it) it->reset();
   m_services.clear();
   m_serviceIndex.clear();

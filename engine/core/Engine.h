@@ -8,6 +8,7 @@
 //   contacts) → pending starts → updates → routines and invoke timers → navigation agents → tweens →
 //   camera brain → after-updates → end of frame (end-of-frame routines, deferred destroys on the hierarchy
 //   as it is then, scene operations) → after frame (drawing).
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,6 +75,7 @@ class Engine {
     m_services.push_back(std::make_unique<T>(*this));
     if (slot >= m_serviceIndex.size()) m_serviceIndex.resize(slot + 1, c_noService);
     m_serviceIndex[slot] = m_services.size() - 1;
+    AddToPhases(*m_services.back());
     return static_cast<T&>(*m_services.back());
   }
   // Null when the service was never created, or once it has been destroyed at teardown.
@@ -208,7 +210,10 @@ class Engine {
   void RunEndOfFrame();
   void SortLiveIfNeeded();
   void Teardown();
-  void CallServices(void (EngineService::*phase)());
+  void AddToPhases(EngineService& service);
+  // Calls each service that takes part in the phase, in creation order, each in its own guard.
+  template <class Call>
+  void CallServices(EnginePhase phase, const Call& call);
 
   EngineSettings m_settings;
   std::unique_ptr<ClockSource> m_clock;
@@ -255,6 +260,9 @@ class Engine {
   static constexpr size_t c_noService = static_cast<size_t>(-1);
   std::vector<std::unique_ptr<EngineService>> m_services;  // in creation order
   std::vector<size_t> m_serviceIndex;                      // by slot: the index in m_services, or c_noService
+  // By phase: the services that may take part in it, in creation order. A service leaves a phase's list
+  // once its default for that phase has run (it does nothing there, ever).
+  std::array<std::vector<EngineService*>, static_cast<size_t>(EnginePhase::Count)> m_phaseServices;
 
   bool m_startupHooksRun = false;
   bool m_quitNotified = false;
