@@ -24,14 +24,15 @@ void HealthBars::HealthBar::Activate(bool isActive) {
   if (Progression* bar = progression.Get()) bar->GetSceneObject().SetActive(isActive);
 }
 
-HealthBars::HealthBar* HealthBars::Show(const engine::Vector3& position, float current, float max, engine::InstanceId instanceID) {
+HealthBars::HealthBar* HealthBars::Show(const engine::Vector3& position, float current, float max, engine::InstanceId instanceID,
+                                        const std::string* text) {
   HealthBar* entry = Get(instanceID);
   if (!entry) return nullptr;
   const std::optional<engine::Vector3> screenPoint = OverlayPlacement::ScreenPoint(position);
   if (!screenPoint) return nullptr;
   Progression* bar = entry->progression.Get();
   if (!bar) return nullptr;
-  if (engine::Text* text = bar->Text()) text->SetText(OverlayPlacement::WholeNumber(current));
+  if (engine::Text* label = bar->Text()) label->SetText(text ? *text : OverlayPlacement::WholeNumber(current));
   // The name follows the owner: it only changes when another owner takes the bar.
   if (entry->id != instanceID) OverlayPlacement::Rename(bar->GetSceneObject(), "HB_", instanceID);
   entry->id = instanceID;

@@ -1,6 +1,8 @@
 #pragma once
 // The pool of health bars over characters: each Life asks for its bar every frame (Show), which places
 // the bar at the character's screen point with its life as text and eases the bar toward the life ratio.
+#include <string>
+
 #include "_Game/Scripts/Pool.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -26,8 +28,10 @@ class HealthBars : public Pool {
   static void ResetStaticStateForTests() { INSTANCE = nullptr; }
 
   // The bar of the owner `instanceID` at world point `position`, or null when the point is behind the
-  // main camera or off screen, when there is no main camera, or when bars can't be made.
-  HealthBar* Show(const engine::Vector3& position, float current, float max, engine::InstanceId instanceID);
+  // main camera or off screen, when there is no main camera, or when bars can't be made. The bar's text is
+  // `text` when given (an empty one too), else the life as a whole number.
+  HealthBar* Show(const engine::Vector3& position, float current, float max, engine::InstanceId instanceID,
+                  const std::string* text = nullptr);
 
  protected:
   void Awake() override;

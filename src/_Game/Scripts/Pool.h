@@ -6,6 +6,7 @@
 // owners shown in one frame and stays there.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -55,9 +56,16 @@ class Pool : public engine::Component {
   template <class E>
   E* Reusable(engine::InstanceId id) {
     if (id != 0) {
-      if (E* own = dynamic_cast<E*>(FindWithID(id))) return own;
+      if (E* own = As<E>(FindWithID(id))) return own;
     }
-    return dynamic_cast<E*>(FindInactive());
+    return As<E>(FindInactive());
+  }
+  // The entry as kind E, or null. Every owner asks every frame, and a pool's entries are nearly always of
+  // its own kind exactly: that case needs no search of the class hierarchy.
+  template <class E>
+  static E* As(Entity* entry) {
+    if (entry && typeid(*entry) == typeid(E)) return static_cast<E*>(entry);
+    return dynamic_cast<E*>(entry);
   }
   // The entry template, or null after one error (per pool) naming the pool and what is missing.
   engine::SceneObject* Template();

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "_Game/Scripts/HealthBars.h"
-#include "_Game/Scripts/Progression.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Text.h"
 
 namespace Qel {
 
@@ -16,13 +14,8 @@ void Life::Update() {
   if (!m_enableDisplay) return;
   HealthBars* bars = HealthBars::INSTANCE.Get();
   if (!bars) return;
-  HealthBars::HealthBar* bar =
-      bars->Show(BarAnchor(), static_cast<float>(m_currentLife), static_cast<float>(m_startLife), GetInstanceId());
-  if (!bar) return;
-  // The owner's text replaces the number the pool wrote (an empty one too).
-  if (const Progression* widget = bar->progression.Get()) {
-    if (engine::Text* text = widget->Text()) text->SetText(m_text);
-  }
+  // The owner's text takes the place of the number the pool would write (an empty one too).
+  bars->Show(BarAnchor(), static_cast<float>(m_currentLife), static_cast<float>(m_startLife), GetInstanceId(), &m_text);
 }
 
 void Life::Awake() {

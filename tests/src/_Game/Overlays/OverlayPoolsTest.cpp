@@ -439,3 +439,23 @@ TEST_F(OverlayTest, TheBillboardLiesParallelToTheScreenAndSkipsItsTurnWithoutACa
 }
 
 }  // namespace
+
+// A pool hands out only entries of the kind asked for: its own kind exactly, or a kind made from it.
+class MixedPool : public Pool {
+ public:
+  using Pool::As;
+  struct Bar : Pool::Entity {};
+  struct BigBar : Bar {};
+  struct Label : Pool::Entity {};
+};
+
+TEST(PoolKindTest, AnEntryIsHandedOutAsItsOwnKindOrABaseOfItAndNeverAsAnother) {
+  MixedPool::Bar bar;
+  MixedPool::BigBar bigBar;
+  MixedPool::Label label;
+  EXPECT_EQ(MixedPool::As<MixedPool::Bar>(&bar), &bar);
+  EXPECT_EQ(MixedPool::As<MixedPool::Bar>(&bigBar), &bigBar);
+  EXPECT_EQ(MixedPool::As<MixedPool::BigBar>(&bar), nullptr);
+  EXPECT_EQ(MixedPool::As<MixedPool::Bar>(&label), nullptr);
+  EXPECT_EQ(MixedPool::As<MixedPool::Bar>(nullptr), nullptr);
+}
