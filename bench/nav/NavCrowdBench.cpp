@@ -61,6 +61,32 @@ int CrowdCapacityFor(int agents) {
   return capacity;
 }
 
+// One measured frame of each kind, kept out of line so that an instruction count can be taken of the frames
+// alone (valgrind --tool=callgrind --toggle-collect='*EngineFrame*' or '*BareDetourFrame*').
+[[gnu::noinline]] void EngineFrame(Engine& engine, const std::vector<NavMeshAgent*>& agents, std::vector<bool>& outbound) {
+  engine.Step();
+  for (size_t i = 0; i < agents.size(); ++i) {
+    NavMeshAgent& agent = *agents[i];
+    if ((agent.GetTransform().Position() - agent.Destination()).SqrMagnitude() > 1.0f) continue;
+    outbound[i] = !outbound[i];
+    const int index = static_cast<int>(i);
+    agent.SetDestination(outbound[i] ? FarEndOf(index) : NearEndOf(index));
+  }
+}
+
+template <class Request>
+[[gnu::noinline]] void BareDetourFrame(dtCrowd& crowd, const std::vector<int>& indices, std::vector<bool>& outbound,
+                                       const Request& request) {
+  crowd.update(c_frame, nullptr);
+  for (size_t i = 0; i < indices.size(); ++i) {
+    const dtCrowdAgent* agent = crowd.getAgent(indices[i]);
+    if (dtVdistSqr(agent->npos, agent->targetPos) > 1.0f) continue;
+    outbound[i] = !outbound[i];
+    const int index = static_cast<int>(i);
+    request(indices[i], outbound[i] ? FarEndOf(index) : NearEndOf(index));
+  }
+}
+
 void BM_CrowdFrameEngine(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   Engine engine;
@@ -80,15 +106,7 @@ void BM_CrowdFrameEngine(benchmark::State& state) {
     agents.back()->SetDestination(FarEndOf(i));
   }
   engine.RunFrames(c_warmUpFrames);
-  for (auto _ : state) {
-    engine.Step();
-    for (int i = 0; i < count; ++i) {
-      NavMeshAgent& agent = *agents[static_cast<size_t>(i)];
-      if ((agent.GetTransform().Position() - agent.Destination()).SqrMagnitude() > 1.0f) continue;
-      outbound[static_cast<size_t>(i)] = !outbound[static_cast<size_t>(i)];
-      agent.SetDestination(outbound[static_cast<size_t>(i)] ? FarEndOf(i) : NearEndOf(i));
-    }
-  }
+  for (auto _ : state) EngineFrame(engine, agents, outbound);
   state.counters["agents"] = count;
 }
 
@@ -131,15 +149,7 @@ void BM_CrowdFrameBareDetour(benchmark::State& state) {
     request(indices.back(), FarEndOf(i));
   }
   for (int f = 0; f < c_warmUpFrames; ++f) crowd->update(c_frame, nullptr);
-  for (auto _ : state) {
-    crowd->update(c_frame, nullptr);
-    for (int i = 0; i < count; ++i) {
-      const dtCrowdAgent* agent = crowd->getAgent(indices[static_cast<size_t>(i)]);
-      if (dtVdistSqr(agent->npos, agent->targetPos) > 1.0f) continue;
-      outbound[static_cast<size_t>(i)] = !outbound[static_cast<size_t>(i)];
-      request(indices[static_cast<size_t>(i)], outbound[static_cast<size_t>(i)] ? FarEndOf(i) : NearEndOf(i));
-    }
-  }
+  for (auto _ : state) BareDetourFrame(*crowd, indices, outbound, request);
   state.counters["agents"] = count;
   dtFreeCrowd(crowd);
 }
