@@ -65,8 +65,11 @@ void LevelManager::LoadCopy(const sLoadingLevelInfos& request, LevelData* asset)
   if (!copy) return;
   m_latestCopy = copy;
   engine::Ref<LevelManager> self(this);
-  copy->Load(request._onProgressLoad, [self, onFinish = request._onFinishLoad] {
-    if (self) self->m_levelsSkipped = 0;
+  copy->Load(request._onProgressLoad, [self, index = request._index, onFinish = request._onFinishLoad] {
+    if (self) {
+      self->m_levelsSkipped = 0;
+      self->m_activeLevelIndex = index;
+    }
     if (onFinish) onFinish();
   });
   m_loadedLevels.emplace_back(copy);

@@ -47,6 +47,10 @@ class LevelManager : public Core::DesignPatterns::Singleton<LevelManager> {
   // True once the manager stopped trying: every level it tried in a row failed to load.
   bool HasGivenUp() const { return m_gaveUp; }
 
+  // The sequence index of the level that came up last: the index asked for, or the one loaded in place of
+  // a broken level. −1 before any level came up, and for a level loaded by asset.
+  int ActiveLevelIndex() const { return m_activeLevelIndex; }
+
   Levels::Level* ActiveLevel() const;
   Levels::LevelData* ActiveLevelData() const { return m_activeLevelData.Get(); }
   void SetActiveLevelData(Levels::LevelData* data) { m_activeLevelData = data; }
@@ -88,6 +92,7 @@ class LevelManager : public Core::DesignPatterns::Singleton<LevelManager> {
   sLoadingLevelInfos m_latestRequest;            // the request whose level is coming up
   engine::Ref<Levels::LevelData> m_latestCopy;  // its copy, once made
   int m_levelsSkipped = 0;                       // broken levels skipped since the last one that came up
+  int m_activeLevelIndex = -1;
   bool m_gaveUp = false;
 };
 

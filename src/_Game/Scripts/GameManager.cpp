@@ -99,6 +99,7 @@ void GameManager::LoadLevel() {
 void GameManager::OnLevelLoaded() {
   VelkorTools::LevelManager::Levels::Level* level = m_levelManager ? m_levelManager->ActiveLevel() : nullptr;
   VelkorTools::LevelManager::Levels::LevelData* data = level ? level->GetLevelData() : nullptr;
+  FollowLoadedLevel();
   m_save->NewLevel(data ? data->Id() : std::string());
   SendProgressionEventStart();
   VelkorTools::Menus::MenuList* menus = GameMenus();
@@ -108,6 +109,15 @@ void GameManager::OnLevelLoaded() {
   transitionMenu->UITransition()->DOTransitionOut([menu] {
     if (menu) menu->HideImmediately(nullptr);
   });
+}
+
+void GameManager::FollowLoadedLevel() {
+  const int loaded = m_levelManager ? m_levelManager->ActiveLevelIndex() : -1;
+  if (loaded < 0 || loaded == m_currentLevelIndex) return;
+  m_currentLevelIndex = loaded;
+  m_save->UpdateFakeLevelIndex(loaded + 1);
+  VelkorTools::Menus::MenuList* menus = GameMenus();
+  if (Menus::InGameMenu* inGame = menus ? menus->InGameMenu() : nullptr) inGame->SetLvlCount(FakeLevelIndex());
 }
 
 void GameManager::OnLevelFinished(Level::OnFinishArgs args) {

@@ -59,6 +59,9 @@ class GameManager : public VelkorTools::Core::DesignPatterns::Singleton<GameMana
   void InitializeSave();
   void LoadLevel();
   void OnLevelLoaded();
+  // The level number follows the level that came up when the level manager loaded another in place of
+  // a broken one, so the next win goes on from there instead of asking for that same level again.
+  void FollowLoadedLevel();
   void OnLevelFinished(Level::OnFinishArgs args);
   void SendProgressionEventStart();
   void SendProgressionEventComplete(float duration);

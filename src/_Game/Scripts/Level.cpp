@@ -33,6 +33,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FileSystem.h"
+#include "engine/data/Json.h"
+#include "engine/data/JsonText.h"
+#include "engine/data/Path.h"
+#include "engine/data/Resources.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Ray.h"
@@ -73,6 +78,45 @@ void AimCamera(Level::ManagedCamera* camera, engine::Transform* follow, engine::
   if (!virtualCamera) return;
   virtualCamera->SetFollowTarget(follow);
   if (setLookAt) virtualCamera->SetLookAtTarget(lookAt);
+}
+
+// The resource a reference field of a data asset names in the asset's own file, as
+// "Characters/Knight (<content>/Characters/Knight.json)". A template that didn't load leaves its
+// reference reading as none, so only the file still says which it was. Empty when the asset didn't come
+// from a file or its file doesn't name one there.
+std::string ReferencedResource(const engine::Object& asset, const std::string& field) {
+  std::string name;
+  int64_t localId = 0;
+  if (!engine::Resources::NameOf(asset, name, localId) || localId != 0) return {};
+  const std::string path = engine::Resources::FilePath(name, ".json");
+  std::string text;
+  engine::Json document;
+  if (path.empty() || !engine::FileSystem::ReadText(path, text) || !engine::JsonText::Parse(text, document) ||
+      !document.is_object()) {
+    return {};
+  }
+  const auto fields = document.find("fields");
+  if (fields == document.end() || !fields->is_object()) return {};
+  const auto reference = fields->find(field);
+  if (reference == fields->end() || !reference->is_object()) return {};
+  const auto resource = reference->find("resource");
+  if (resource == reference->end() || !resource->is_string()) return {};
+  const std::string referenced = resource->get<std::string>();
+  return referenced + " (" + engine::Path::Combine(engine::FileSystem::ContentFolder(), referenced + ".json") + ")";
+}
+
+// A data asset by the name of its resource ("Chains/Warrior"), else by its object name.
+std::string AssetName(const engine::Object& asset) {
+  std::string name;
+  int64_t localId = 0;
+  return engine::Resources::NameOf(asset, name, localId) ? name : asset.Name();
+}
+
+// "the warrior template Characters/Knight (<file>) of the chain Chains/Warrior is missing or unreadable".
+std::string UnusableTemplateOf(const MergeElementTypeWarrior& chain, const std::string& what, const std::string& field) {
+  const std::string file = ReferencedResource(chain, field);
+  return "the " + what + (file.empty() ? "" : " " + file) + " of the chain " + AssetName(chain) +
+         " is missing or unreadable";
 }
 
 }  // namespace
@@ -161,7 +205,14 @@ void Level::SetSpawn(bool autoSpawn, float cooldown, int startCharge, int maxCha
 // --- Lifecycle
 
 void Level::Start() {
-  if (!engine::FindFirstObjectOfType<GameManager>()) Init();
+  if (engine::FindFirstObjectOfType<GameManager>()) return;
+  // Without the game's loop nobody goes on to another level: this one just says why it doesn't play.
+  if (const std::string problem = UnusableTemplate(); !problem.empty()) {
+    m_isInitialized = true;
+    engine::Log::Error("Level " + Name() + " can't be played: " + problem, this);
+    return;
+  }
+  Init();
 }
 
 void Level::Update() {
@@ -192,6 +243,14 @@ void Level::Init() {
   engine::Ref<Level> self(this);
   engine::Tweens::DelayedCall(m_introCamDuration, [self] { if (self) self->BlendToPlayCamera(); }, this);
   ShowInGameMenu();
+}
+
+std::string Level::UnusableTemplate() const {
+  const MergeElementTypeWarrior* chain = m_playerType.Get();
+  if (!chain) return "it has no player chain (m_playerType)";
+  if (!chain->MergeElementStavel()) return UnusableTemplateOf(*chain, "piece template", "m_mergeElementStavel");
+  if (!chain->WarriorStavel()) return UnusableTemplateOf(*chain, "warrior template", "m_warriorStavel");
+  return {};
 }
 
 void Level::BlendToPlayCamera() {

@@ -74,6 +74,9 @@ class Level : public VelkorTools::LevelManager::Levels::Scenes::SceneLevel {
   // Runs once: lighting, board with its starting pieces (hidden), chunks and enemies, cameras, charge, the
   // intro delay before the blend to the play camera, the in-game menu. A second call does nothing.
   void Init();
+  // What keeps this level from being played: a template it needs (the player chain, its piece or its
+  // warrior) that is missing or didn't load, named with its file. Empty when the level can be played.
+  std::string UnusableTemplate() const;
 
   // --- Collaborators (none when absent from the loaded scenes)
   static GameManager* GetGameManager();

@@ -10,7 +10,14 @@ void LevelData::Describe(engine::TypeBuilder<LevelData>& type) {
 }
 
 void LevelData::OnLevelCreated(VelkorTools::LevelManager::Levels::Level* level) {
-  if (Level* gameLevel = dynamic_cast<Level*>(level)) gameLevel->Init();
+  Level* gameLevel = dynamic_cast<Level*>(level);
+  if (!gameLevel) return;
+  // A level that can't spawn its pieces would never be won: the level manager goes on to the next one.
+  if (const std::string problem = gameLevel->UnusableTemplate(); !problem.empty()) {
+    AbandonLoad(problem);
+    return;
+  }
+  gameLevel->Init();
 }
 
 }  // namespace Qel

@@ -83,6 +83,8 @@ class StandardSaveData : public VelkorTools::Core::Save::SaveData<StandardSaveDa
   void UpdateFirstTime(bool value) { m_firstTime = value; }
   void UpdateFillBoxValue(int value) { m_fillBoxValue = value; }
   void UpdateLowerMergeLevel(int value) { m_lowerMergeLevels = value; }
+  // The level number when the level that came up is not the one asked for (a broken one was skipped).
+  void UpdateFakeLevelIndex(int value) { m_fakeLevelIndex = value; }
 
   std::string ToText() const;
 

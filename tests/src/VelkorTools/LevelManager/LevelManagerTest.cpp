@@ -120,8 +120,10 @@ TEST_F(LevelManagerTest, ALevelThatCannotLoadIsSkippedOnceAndAllBrokenGivesUp) {
   EXPECT_TRUE(capture.Contains(engine::LogType::Error, "the level L1 did not load: its scene did not load; loading level index 1"));
   ASSERT_EQ(manager->GetAllLoadedLevelData().size(), 2u);
   EXPECT_EQ(Copy(1)->Id(), "L2");
+  EXPECT_EQ(manager->ActiveLevelIndex(), -1);  // nothing came up yet
   Copy(1)->pendingLoad();
   EXPECT_EQ(finishes, 1);
+  EXPECT_EQ(manager->ActiveLevelIndex(), 1);  // the level that came up, not the one asked for
   EXPECT_FALSE(manager->HasGivenUp());
   // A stale report (not the latest copy) changes nothing but the log.
   manager->OnLevelLoadFailed(Copy(0), "late");

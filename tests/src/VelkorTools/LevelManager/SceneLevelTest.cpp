@@ -30,10 +30,13 @@ class RecordingSceneLevelData : public SceneLevelData {
  public:
   static void Describe(engine::TypeBuilder<RecordingSceneLevelData>& type) {
     type.Name("LevelTests.RecordingSceneLevelData").Base<SceneLevelData>();
+    type.Field("refusal", &RecordingSceneLevelData::refusal).Serialized();  // the level manager's copy keeps it
   }
   void OnLevelCreated(Level* level) override {
     g_events.push_back("hook " + level->GetSceneObject().Name() + " @" + std::to_string(engine::Time::FrameCount()));
+    if (!refusal.empty()) AbandonLoad(refusal);
   }
+  std::string refusal;  // when set, the hook finds the level unplayable for this reason
 };
 
 class SceneLevelTest : public ::testing::Test {
@@ -172,6 +175,31 @@ TEST_F(SceneLevelTest, LevelManagerUnloadsThePreviousLevelBeforeLoadingTheNext) 
   EXPECT_EQ(g_events, (std::vector<std::string>{"hook Root @3", "ended", "first up", "start after unload",
                                                  "hook Root @10", "ended", "second up"}));
   EXPECT_EQ(manager->ActiveLevelData(), manager->GetLoadedLevelDataAt(1));
+}
+
+TEST_F(SceneLevelTest, ALevelItsHookFindsUnplayableGoesAgainAndTheNextOneComesUp) {
+  RecordingSceneLevelData* broken = Asset(1);
+  broken->refusal = "its warrior template is unreadable";
+  auto* sequence = engine::DataAsset::Create<VelkorTools::LevelManager::Levels::LevelSequences::LevelSequenceByLoop>();
+  sequence->m_levelsData = {broken, Asset(1)};
+  manager->SetLevelSequence(sequence);
+  int finishes = 0;
+  manager->LoadLevel(0, nullptr, nullptr, [&finishes] { ++finishes; }, true);
+  engine.RunFrames(12);
+  // The broken level's finish never runs; the one loaded in its place finishes once.
+  EXPECT_EQ(g_events, (std::vector<std::string>{"hook Root @3", "hook Root @6", "ended"}));
+  EXPECT_EQ(finishes, 1);
+  EXPECT_EQ(manager->ActiveLevelIndex(), 1);
+  EXPECT_EQ(manager->ActiveLevelData(), manager->GetLoadedLevelDataAt(1));
+  EXPECT_EQ(capture->Count(engine::LogType::Error), 1);
+  EXPECT_TRUE(capture->Contains(engine::LogType::Error,
+                                "did not load: its warrior template is unreadable; loading level index 1 in its place"));
+  // Only the level that came up is loaded beside the first scene.
+  int levelScenes = 0;
+  for (int i = 0; i < engine::SceneManager::SceneCount(); ++i) {
+    if (engine::SceneManager::GetSceneAt(i)->Name() == "Level") ++levelScenes;
+  }
+  EXPECT_EQ(levelScenes, 1);
 }
 
 TEST_F(SceneLevelTest, ASceneReferenceLoadsByNamePathAndBuildIndexWithAModeOrParameters) {

@@ -67,16 +67,16 @@ engine::Routine SceneLevelData::CheckLoadProgression(std::shared_ptr<engine::Sce
     if (level) break;
   }
   if (!level) {
-    // The scene came up but is no level: it goes again, so it can't pile up beside the next one.
-    m_asyncOperation = m_sceneReference.UnloadSceneByBuildIndexAsync();
-    ReportLoadFailure("its scene " + SceneText() + " holds no active SceneLevel");
+    AbandonLoad("its scene " + SceneText() + " holds no active SceneLevel");
     co_return;
   }
   level->SetLevelData(this);
   level->SetRootHaldens(std::vector<engine::Ref<engine::SceneObject>>(roots.begin(), roots.end()));
   SetLevel(level);
   if (LevelManager* manager = LevelManager::Instance()) manager->SetActiveLevelData(this);
+  m_loadAbandoned = false;
   OnLevelCreated(level);
+  if (m_loadAbandoned) co_return;
   engine::Log::Info("CheckLoadProgression Ended ");
   if (onFinish) onFinish();
 }
@@ -86,6 +86,13 @@ std::string SceneLevelData::SceneText() const {
   const int index = m_sceneReference.SceneBuildIndex();
   const std::string path = build.PathAt(index);
   return "(build index " + std::to_string(index) + (path.empty() ? "" : ", " + path) + ")";
+}
+
+void SceneLevelData::AbandonLoad(const std::string& reason) {
+  // The scene goes again, so it can't pile up beside the next one.
+  m_loadAbandoned = true;
+  m_asyncOperation = m_sceneReference.UnloadSceneByBuildIndexAsync();
+  ReportLoadFailure(reason);
 }
 
 void SceneLevelData::ReportLoadFailure(const std::string& reason) {

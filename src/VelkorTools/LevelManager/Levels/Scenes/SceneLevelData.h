@@ -6,6 +6,7 @@
 #include "VelkorTools/LevelManager/Levels/LevelData.h"
 #include "VelkorTools/LevelManager/SceneReference.h"
 #include <memory>
+#include <string>
 
 #include "engine/core/Routine.h"
 
@@ -43,6 +44,9 @@ class SceneLevelData : public LevelData {
 
  protected:
   void Awake() override {}
+  // For the level-created hook: the level came up but can't be played. Its scene goes again, the finish
+  // callback never runs and the level manager is told, which loads the next level in its place.
+  void AbandonLoad(const std::string& reason);
 
  private:
   engine::Routine CheckLoadProgression(std::shared_ptr<engine::SceneOperation> operation, LoadProgressCallback onProgress,
@@ -55,6 +59,7 @@ class SceneLevelData : public LevelData {
 
   SceneReference m_sceneReference;
   std::shared_ptr<engine::SceneOperation> m_asyncOperation;  // the latest load or unload
+  bool m_loadAbandoned = false;                              // set by AbandonLoad during the hook
 };
 
 }  // namespace VelkorTools::LevelManager::Levels::Scenes
