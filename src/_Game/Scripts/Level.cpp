@@ -208,7 +208,6 @@ void Level::Start() {
   if (engine::FindFirstObjectOfType<GameManager>()) return;
   // Without the game's loop nobody goes on to another level: this one just says why it doesn't play.
   if (const std::string problem = UnusableTemplate(); !problem.empty()) {
-    m_isInitialized = true;
     engine::Log::Error("Level " + Name() + " can't be played: " + problem, this);
     return;
   }

@@ -87,12 +87,16 @@ TEST_F(LevelSetUpTest, AFriendlyCharacterInAChunkIsReportedAndLeftOutSoTheChunkC
   EXPECT_EQ(level->CurrentChunkId(), 2) << "the chunk completed without the stray";
 }
 
-TEST_F(LevelSetUpTest, APieceWithoutAWarriorIsNotResized) {
+TEST_F(LevelSetUpTest, ALevelAloneWhoseChainHasNoWarriorSaysSoOnceAndSetsNothingUp) {
   level->PlayerType()->SetWarriorStavel(nullptr);
   engine.Step();
-  EXPECT_EQ(Pieces().size(), 3u);
-  EXPECT_TRUE(logs.Contains(engine::LogType::Error, "has no warrior template"));
-  EXPECT_TRUE(logs.Contains(engine::LogType::Error, "carries no character to resize"));
+  RunSeconds(3.0f);
+  // Empty pieces could never win: the level names what it lacks instead of spawning them.
+  EXPECT_FALSE(level->IsInitialized());
+  EXPECT_TRUE(Pieces().empty());
+  EXPECT_FALSE(level->IsInvoking("AddOnGrid"));
+  EXPECT_EQ(logs.Count(engine::LogType::Error), 1);
+  EXPECT_TRUE(logs.Contains(engine::LogType::Error, "can't be played: the warrior template"));
 }
 
 }  // namespace
