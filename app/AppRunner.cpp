@@ -28,7 +28,8 @@ constexpr int c_defaultWidth = 1080;
 constexpr int c_defaultHeight = 1920;
 constexpr int64_t c_defaultHeadlessFrames = 600;
 constexpr int64_t c_framesPerLevelLimit = 60 * 60 * 10;
-// Without --journal nobody reads the services' journal: only its latest calls are kept.
+// Only the services' latest calls stay in memory: without --journal nobody reads the others, with it
+// they are in the file already.
 constexpr size_t c_journalRetention = 256;
 
 // The level manager stopped trying: every level it tried in a row was broken (the log names them).
@@ -49,11 +50,8 @@ bool AppRunner::HasDisplay() {
 
 void AppRunner::ConnectServices(engine::Engine& engine) const {
   engine::SdkServices& services = engine.GetService<engine::SdkServices>();
-  if (m_commandLine.journal) {
-    services.WriteJournalTo(engine::FileSystem::DataFolder());
-  } else {
-    services.Journal().SetRetention(c_journalRetention);
-  }
+  if (m_commandLine.journal) services.WriteJournalTo(engine::FileSystem::DataFolder());
+  services.Journal().SetRetention(c_journalRetention);
   if (!m_commandLine.remoteConfig.empty()) services.LoadRemoteConfigFile(m_commandLine.remoteConfig);
 }
 

@@ -14,7 +14,9 @@ SdkServices::SdkServices(Engine& engine)
       m_ads(m_journal, m_deferred),
       m_haptics(m_journal) {}
 
-SdkServices::~SdkServices() { FlushJournal(); }
+SdkServices::~SdkServices() {
+  if (!m_journalPath.empty()) m_journal.FinishStream();
+}
 
 bool SdkServices::LoadRemoteConfigFile(const std::string& path, float delaySeconds) {
   std::optional<RemoteConfigValues> values = RemoteConfigFile::Load(path);
@@ -25,9 +27,10 @@ bool SdkServices::LoadRemoteConfigFile(const std::string& path, float delaySecon
 
 void SdkServices::WriteJournalTo(const std::string& folder) {
   m_journalPath = (std::filesystem::path(folder) / ServiceJournal::c_fileName).string();
+  m_journal.StreamTo(m_journalPath);
 }
 
-bool SdkServices::FlushJournal() { return !m_journalPath.empty() && m_journal.WriteJsonLines(m_journalPath); }
+bool SdkServices::FlushJournal() { return !m_journalPath.empty() && m_journal.PublishStream(); }
 
 void SdkServices::OnFrameStart() { m_deferred.RunDue(); }
 

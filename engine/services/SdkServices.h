@@ -34,8 +34,8 @@ class SdkServices : public EngineService {
   // no values) when the file cannot be read or is malformed.
   bool LoadRemoteConfigFile(const std::string& path, float delaySeconds = c_defaultRemoteConfigDelay);
 
-  // `--journal`: the journal is written to folder/services-journal.jsonl when the engine shuts down, and at
-  // each FlushJournal.
+  // `--journal`: the journal streams to a temporary beside folder/services-journal.jsonl, which is put into
+  // place when the engine shuts down, and at each FlushJournal.
   void WriteJournalTo(const std::string& folder);
   bool FlushJournal();
 

@@ -1,10 +1,12 @@
 // The journal: order, stamps, JSON lines, the file written at shutdown; the haptics presets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -19,6 +21,13 @@ std::string ReadFile(const std::filesystem::path& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::filesystem::path ScratchFolder(const std::string& name) {
@@ -73,9 +82,33 @@ TEST(JournalTest, IsWrittenAsJsonLinesIntoTheFolderWhenTheEngineShutsDown) {
   const std::string text = ReadFile(folder / ServiceJournal::c_fileName);
   EXPECT_NE(text.find("\"eventName\":\"b\""), std::string::npos);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
-  EXPECT_FALSE(std::filesystem::exists(folder / (std::string(ServiceJournal::c_fileName) + ".tmp")));
+  EXPECT_EQ(FilesIn(folder), std::vector<std::string>{ServiceJournal::c_fileName});  // no temporary left
   std::filesystem::remove_all(folder);
 }
+
+TEST(JournalTest, AStreamedJournalWritesTheSameBytesWhileMemoryKeepsOnlyTheLatestCalls) {
+  const auto folder = ScratchFolder("stream");
+  const std::string path = (folder / ServiceJournal::c_fileName).string();
+  ServiceJournal whole;  // kept in memory and written at the end, as without a stream
+  ServiceJournal streamed;
+  streamed.SetRetention(100);
+  const auto recordBoth = [&](const std::string& call, nlohmann::ordered_json args) {
+    whole.Record("analytics", call, args);
+    streamed.Record("analytics", call, args);
+  };
+  recordBoth("Initialize", nlohmann::ordered_json::object());  // before the stream: written first
+  streamed.StreamTo(path);
+  for (int i = 0; i < 5000; ++i) {
+    recordBoth("DesignEvent", {{"eventName", "e\xff" + std::to_string(i)}, {"value", ServiceJournal::FloatValue(0.1f * i)}});
+  }
+  EXPECT_LE(streamed.Entries().size(), 200u);
+  EXPECT_FALSE(std::filesystem::exists(path));  // put into place only at the end
+  ASSERT_TRUE(streamed.FinishStream());
+  EXPECT_EQ(ReadFile(path), whole.ToJsonLines());
+  EXPECT_EQ(FilesIn(folder), std::vector<std::string>{ServiceJournal::c_fileName});
+  std::filesystem::remove_all(folder);
+}
+
 
 TEST(JournalTest, AFailedWriteWarnsAndKeepsTheJournal) {
   Engine engine;
@@ -87,6 +120,13 @@ TEST(JournalTest, AFailedWriteWarnsAndKeepsTheJournal) {
   EXPECT_FALSE(journal.WriteJsonLines((folder / ServiceJournal::c_fileName).string()));
   EXPECT_TRUE(log.Contains(LogType::Warning, "ServiceJournal"));
   EXPECT_EQ(journal.Entries().size(), 1u);
+  // Streamed, the same failure comes at the end, and the temporary goes.
+  journal.StreamTo((folder / ServiceJournal::c_fileName).string());
+  journal.Record("haptics", "PlayPreset");
+  log.Clear();
+  EXPECT_FALSE(journal.FinishStream());
+  EXPECT_TRUE(log.Contains(LogType::Warning, "ServiceJournal: could not replace"));
+  EXPECT_EQ(FilesIn(folder), std::vector<std::string>{ServiceJournal::c_fileName});
   std::filesystem::remove_all(folder);
 }
 
