@@ -1,6 +1,6 @@
 // Untrusted image and font files through the renderer's loaders: an image is refused with an error or
-// decoded, a font is refused or measured and its glyphs rasterised (by an instrumented stb_truetype built into
-// this target). The first byte picks which. No crash.
+// decoded, a font is refused or measured and its glyphs rasterised (by instrumented stb readers built into this
+// target). The first byte picks which. No crash.
 #include <unistd.h>
 
 #include <cstdint>
