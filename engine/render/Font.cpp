@@ -3,6 +3,7 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -16,6 +17,24 @@ namespace {
 const char* const c_fontFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr int c_maxPages = 8;
 constexpr int c_padding = 1;
+constexpr float c_flatness = 0.35f;  // pixels a flattened curve may stray from the true one, as stb_truetype's own
+
+// Widens a glyph's pixel box (y down) to every point of its outline, control points included, rounding out as
+// stb_truetype rounds the box it reads from the glyph's header.
+void IncludeOutline(const stbtt_vertex* vertices, int count, float scale, int& x0, int& y0, int& x1, int& y1) {
+  const auto include = [&](float x, float y) {
+    x0 = std::min(x0, static_cast<int>(std::floor(x * scale)));
+    x1 = std::max(x1, static_cast<int>(std::ceil(x * scale)));
+    y0 = std::min(y0, static_cast<int>(std::floor(-y * scale)));
+    y1 = std::max(y1, static_cast<int>(std::ceil(-y * scale)));
+  };
+  for (int i = 0; i < count; ++i) {
+    const stbtt_vertex& v = vertices[i];
+    include(v.x, v.y);
+    if (v.type == STBTT_vcurve || v.type == STBTT_vcubic) include(v.cx, v.cy);
+    if (v.type == STBTT_vcubic) include(v.cx1, v.cy1);
+  }
+}
 
 }  // namespace
 
@@ -115,12 +134,20 @@ Glyph Font::Render(uint32_t codepoint, int pixelSize) {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // y down from the baseline
   const int index = m_face->GlyphIndex(codepoint);
   stbtt_GetGlyphBitmapBox(&m_face->info, index, scale, scale, &x0, &y0, &x1, &y1);
+  if (x1 - x0 <= 0 || y1 - y0 <= 0) return glyph;
+  stbtt_vertex* vertices = nullptr;
+  const int vertexCount = stbtt_GetGlyphShape(&m_face->info, index, &vertices);
+  const auto freeShape = [this](stbtt_vertex* shape) { stbtt_FreeShape(&m_face->info, shape); };
+  const std::unique_ptr<stbtt_vertex, decltype(freeShape)> shape(vertices, freeShape);
+  // The box comes from the glyph's header. A damaged font's outline can stray outside it, and the rasteriser
+  // asserts that no edge lies above the bitmap, so the box takes in the whole outline.
+  IncludeOutline(vertices, vertexCount, scale, x0, y0, x1, y1);
   const int width = x1 - x0, height = y1 - y0;
-  if (width <= 0 || height <= 0) return glyph;
   int px = 0, py = 0;
   if (!Reserve(width + 2 * c_padding, height + 2 * c_padding, px, py)) return glyph;
   std::vector<unsigned char> coverage(static_cast<size_t>(width) * height);
-  stbtt_MakeGlyphBitmap(&m_face->info, coverage.data(), width, height, width, scale, scale, index);
+  stbtt__bitmap bitmap{width, height, width, coverage.data()};
+  stbtt_Rasterize(&bitmap, c_flatness, vertices, vertexCount, scale, scale, 0.0f, 0.0f, x0, y0, 1, nullptr);
   Texture& page = *m_pages.back();
   std::vector<uint8_t>& bytes = page.MutableBytes();
   // Bitmap rows run top-down, page rows bottom-up.

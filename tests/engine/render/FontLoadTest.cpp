@@ -186,6 +186,24 @@ TEST_F(FontLoadTest, DamagedFontsAreRefusedWithTheFileAndTheFault) {
   }
 }
 
+TEST_F(FontLoadTest, AnOutlineStrayingOutsideTheBoxItsHeaderStatesIsDrawnWhole) {
+  // 'A' claims a box of 10 x 10 font units at its lower left corner; drawn in that box, the rest of its
+  // outline would lie above the bitmap, which the rasteriser asserts never happens.
+  const int a = GlyphOf(m_sans, 'A');
+  Bytes shrunk = m_sans;
+  const size_t outline = Outline(shrunk, a);
+  Put16(shrunk, outline + 6, Get16(shrunk, outline + 2) + 10);
+  Put16(shrunk, outline + 8, Get16(shrunk, outline + 4) + 10);
+  std::vector<std::string> errors;
+  const std::shared_ptr<Font> font = LoadBytes(shrunk, ::testing::TempDir() + "shrunk.ttf", errors);
+  ASSERT_TRUE(font);
+  const Glyph drawn = font->GetGlyph('A', 40), whole = Font::Default()->GetGlyph('A', 40);
+  EXPECT_EQ(drawn.box.x, whole.box.x);
+  EXPECT_EQ(drawn.box.y, whole.box.y);
+  EXPECT_EQ(drawn.box.width, whole.box.width);
+  EXPECT_EQ(drawn.box.height, whole.box.height);
+}
+
 TEST_F(FontLoadTest, ACodePointMappedPastTheGlyphsReadsAsMissing) {
   // Fewer glyphs than the character map names: 'A' now maps past the end.
   const int a = GlyphOf(m_sans, 'A');
