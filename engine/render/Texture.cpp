@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -15,6 +19,28 @@ namespace {
 uint64_t NextTextureId() {
   static std::atomic<uint64_t> next{1};
   return next++;
+}
+
+// Walks a PNG's chunks before the decoder sees them. Returns the type of the first chunk that claims more bytes
+// than the file holds (the decoder sizes its buffer from the claim before reading, so a short file could make it
+// ask for gigabytes), else empty; also empty when the bytes are not a PNG, for the decoder to judge. Empty IDAT
+// chunks carry nothing and the decoder would copy them from a buffer it has not made yet, so they are dropped.
+std::string PreparePng(std::vector<unsigned char>& bytes) {
+  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (bytes.size() < 8 || !std::equal(signature, signature + 8, bytes.begin())) return {};
+  for (uint64_t at = 8; at + 8 <= bytes.size();) {
+    const uint64_t length = (uint64_t{bytes[at]} << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3];
+    const auto chunk = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+    const std::string type(chunk + 4, chunk + 8);
+    if (at + 12 + length > bytes.size()) return type;
+    if (type == "IEND") break;
+    if (type == "IDAT" && length == 0) {
+      bytes.erase(chunk, chunk + 12);
+      continue;
+    }
+    at += 12 + length;
+  }
+  return {};
 }
 
 }  // namespace
@@ -31,15 +57,30 @@ Texture::Texture(int width, int height, Color32 fill)
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    Log::Error("Texture: cannot read '" + path + "': can't fopen");
+    return nullptr;
+  }
+  std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (bytes.size() > c_maxFileBytes) {
+    Log::Error("Texture: '" + path + "' is larger than " + std::to_string(c_maxFileBytes >> 20) + " MiB");
+    return nullptr;
+  }
+  if (const std::string chunk = PreparePng(bytes); !chunk.empty()) {
+    Log::Error("Texture: '" + path + "' is a damaged PNG: a chunk (" + chunk + ") runs past the end of the file");
+    return nullptr;
+  }
+  const int size = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;
   // A damaged header can claim any size: refuse what no image of ours comes near before decoding it.
-  if (stbi_info(path.c_str(), &width, &height, &channels) &&
+  if (stbi_info_from_memory(bytes.data(), size, &width, &height, &channels) &&
       static_cast<int64_t>(width) * height > c_maxLoadedPixels) {
     Log::Error("Texture: '" + path + "' claims " + std::to_string(width) + "x" + std::to_string(height) +
                " pixels, more than an image may have");
     return nullptr;
   }
-  stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 4);
   if (!data) {
     Log::Error("Texture: cannot read '" + path + "': " + stbi_failure_reason());
     return nullptr;

@@ -19,8 +19,9 @@ class Texture {
   Texture(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
 
   static constexpr int64_t c_maxLoadedPixels = 4096 * 4096;
-  // A PNG (or another format stb_image reads) as RGBA; null with an error when it can't be read or holds
-  // more than c_maxLoadedPixels.
+  static constexpr size_t c_maxFileBytes = size_t{64} << 20;
+  // A PNG (or another format stb_image reads) as RGBA; null with an error when it can't be read, is over
+  // c_maxFileBytes, is a PNG with a chunk past its end or holds more than c_maxLoadedPixels.
   static std::shared_ptr<Texture> Load(const std::string& path);
   // A 1 x 1 white texture, for untextured draws.
   static std::shared_ptr<Texture> White();
