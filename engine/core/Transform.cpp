@@ -192,25 +192,29 @@ void Transform::ForgetWorldPose() {
   for (Transform* child : m_children) child->ForgetWorldPose();
 }
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
+const Matrix4x4& Transform::WorldMatrix() const {
   if (!m_worldMatrixKnown) {
     const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
-    m_worldMatrix = m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+    m_worldMatrix = m_parent ? m_parent->WorldMatrix() * local : local;
     m_worldMatrixKnown = true;
   }
   return m_worldMatrix;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const {
+const Matrix4x4& Transform::WorldInverse() const {
   if (!m_worldInverseKnown) {
-    m_worldInverse = LocalToWorldMatrix().Inverse();
+    m_worldInverse = WorldMatrix().Inverse();
     m_worldInverseKnown = true;
   }
   return m_worldInverse;
 }
 
+Matrix4x4 Transform::LocalToWorldMatrix() const { return WorldMatrix(); }
+
+Matrix4x4 Transform::WorldToLocalMatrix() const { return WorldInverse(); }
+
 Vector3 Transform::Position() const {
-  return m_parent ? m_parent->LocalToWorldMatrix().MultiplyPoint3x4(m_localPosition) : m_localPosition;
+  return m_parent ? m_parent->WorldMatrix().MultiplyPoint3x4(m_localPosition) : m_localPosition;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -254,17 +258,17 @@ void Transform::SetRight(const Vector3& right) {
   SetRotation(Quaternion::FromToRotation(Vector3::Right(), right));
 }
 
-Vector3 Transform::TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
+Vector3 Transform::TransformPoint(const Vector3& p) const { return WorldMatrix().MultiplyPoint3x4(p); }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return WorldInverse().MultiplyPoint3x4(p); }
 
 Vector3 Transform::TransformDirection(const Vector3& d) const { return Rotation() * d; }
 
 Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Rotation().Inverse() * d; }
 
-Vector3 Transform::TransformVector(const Vector3& v) const { return LocalToWorldMatrix().MultiplyVector(v); }
+Vector3 Transform::TransformVector(const Vector3& v) const { return WorldMatrix().MultiplyVector(v); }
 
-Vector3 Transform::InverseTransformVector(const Vector3& v) const { return WorldToLocalMatrix().MultiplyVector(v); }
+Vector3 Transform::InverseTransformVector(const Vector3& v) const { return WorldInverse().MultiplyVector(v); }
 
 void Transform::Translate(const Vector3& delta, Space space) {
   if (space == Space::Self) {

@@ -106,6 +106,9 @@ class Transform : public Component {
   // empty has descendants with empty caches too (a child fills its cache from its parent's), so the walk
   // stops there.
   void ForgetWorldPose();
+  // The remembered world matrix and its inverse, worked out when forgotten: read in place, not copied.
+  const Matrix4x4& WorldMatrix() const;
+  const Matrix4x4& WorldInverse() const;
 
   static inline uint64_t s_poseChanges = 0;
 
