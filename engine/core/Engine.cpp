@@ -104,6 +104,16 @@ std::vector<Scene*> Engine::LoadedScenes() const {
   return out;
 }
 
+size_t Engine::LoadedSceneIndex(const Scene* scene) const {
+  size_t index = 0;
+  for (const auto& s : m_scenes) {
+    if (!s->IsLoaded() || s->IsKeptScene()) continue;
+    if (s.get() == scene) return index;
+    ++index;
+  }
+  return index;
+}
+
 void Engine::UnloadSceneNow(Scene& scene) {
   if (scene.IsKeptScene() || !scene.IsLoaded()) return;
   const std::vector<SceneObject*> roots = scene.m_roots;

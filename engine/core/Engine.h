@@ -99,6 +99,9 @@ class Engine {
   Scene& KeptScene() { return *m_keptScene; }
   // Loaded scenes in load order (the kept scene is not among them).
   std::vector<Scene*> LoadedScenes() const;
+  // The scene's place in LoadedScenes(), or the number of loaded scenes when it is not among them;
+  // without building the list.
+  size_t LoadedSceneIndex(const Scene* scene) const;
   // Destroys the scene's objects now and marks it unloaded. When it was the active scene, the first
   // loaded scene that remains becomes active.
   void UnloadSceneNow(Scene& scene);

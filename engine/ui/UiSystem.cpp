@@ -27,9 +27,7 @@ namespace {
 std::vector<int> HierarchyKey(const SceneObject& object) {
   std::vector<int> key;
   for (const SceneObject* o = &object; o; o = o->ParentObject()) key.push_back(o->GetTransform().GetSiblingIndex());
-  const std::vector<Scene*> scenes = Engine::Current().LoadedScenes();
-  const auto it = std::find(scenes.begin(), scenes.end(), object.GetScene());
-  key.push_back(it == scenes.end() ? static_cast<int>(scenes.size()) : static_cast<int>(it - scenes.begin()));
+  key.push_back(static_cast<int>(Engine::Current().LoadedSceneIndex(object.GetScene())));
   std::reverse(key.begin(), key.end());
   return key;
 }
