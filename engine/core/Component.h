@@ -32,6 +32,8 @@ class Component : public Object {
   ~Component() override;
 
   SceneObject& GetSceneObject() const { return *m_sceneObject; }
+  // False only between construction and being added to an object.
+  bool HasSceneObject() const { return m_sceneObject != nullptr; }
   const std::string& Name() const override;
   void SetName(const std::string& name) override;
   Transform& GetTransform() const;

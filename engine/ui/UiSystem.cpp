@@ -177,51 +177,69 @@ void UiSystem::Unregister(Canvas& canvas) {
   m_canvases.erase(std::remove(m_canvases.begin(), m_canvases.end(), &canvas), m_canvases.end());
 }
 
-std::vector<UiSystem::Batch> UiSystem::CollectBatches() const {
+std::vector<UiSystem::SortedCanvas> UiSystem::CanvasesInDrawOrder() const {
   struct Sortable {
-    Canvas* canvas;
-    bool worldSpace;
-    int order;
+    SortedCanvas canvas;
     std::vector<int> key;
   };
   std::vector<Sortable> sortable;
   for (Canvas* canvas : m_canvases) {
     if (!canvas->IsActiveAndEnabled() || !canvas->HasOwnSortOrder()) continue;
-    sortable.push_back({canvas, !canvas->IsScreenSpace(), canvas->SortingOrder(), HierarchyKey(canvas->GetSceneObject())});
+    sortable.push_back({{canvas, !canvas->IsScreenSpace(), canvas->SortingOrder()},
+                        HierarchyKey(canvas->GetSceneObject())});
   }
   std::sort(sortable.begin(), sortable.end(), [](const Sortable& a, const Sortable& b) {
-    if (a.worldSpace != b.worldSpace) return a.worldSpace;
-    if (a.order != b.order) return a.order < b.order;
+    if (a.canvas.worldSpace != b.canvas.worldSpace) return a.canvas.worldSpace;
+    if (a.canvas.order != b.canvas.order) return a.canvas.order < b.canvas.order;
     return a.key < b.key;
   });
-  std::vector<Batch> batches;
-  batches.reserve(sortable.size());
-  for (const Sortable& s : sortable) {
-    Batch batch;
-    batch.canvas = s.canvas;
-    batch.sortingOrder = s.order;
-    batch.worldSpace = s.worldSpace;
-    WalkContext context;
-    context.nearestCanvas = s.canvas;
-    const SceneObject& object = s.canvas->GetSceneObject();
-    context.canvasTakesPointers = UiBehaviour::FindWithRole(object, c_uiRoleRaycaster) != nullptr;
-    const Transform& transform = object.GetTransform();
-    if (const Transform* parent = transform.Parent()) {
-      context.parentToWorld = parent->LocalToWorldMatrix();
-      context.groupAlpha = CanvasGroup::CombinedAlpha(parent->GetSceneObject());
-      context.transformsKnowTheirMatrices = true;
-    } else {
-      // A root's remembered matrix is its local pose alone, which the identity product gives back bit for
-      // bit unless a signed zero or a non-finite entry is in play: then the walk multiplies as it always did.
-      const Matrix4x4 walked = context.parentToWorld *
-                               Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
-      const Matrix4x4 remembered = transform.LocalToWorldMatrix();
-      context.transformsKnowTheirMatrices = std::memcmp(walked.m, remembered.m, sizeof walked.m) == 0;
-    }
-    CollectEntries(batch, object, context);
-    batches.push_back(std::move(batch));
+  std::vector<SortedCanvas> canvases;
+  canvases.reserve(sortable.size());
+  for (const Sortable& s : sortable) canvases.push_back(s.canvas);
+  return canvases;
+}
+
+UiSystem::Batch UiSystem::WalkBatch(const SortedCanvas& s) {
+  Batch batch;
+  batch.canvas = s.canvas;
+  batch.sortingOrder = s.order;
+  batch.worldSpace = s.worldSpace;
+  WalkContext context;
+  context.nearestCanvas = s.canvas;
+  const SceneObject& object = s.canvas->GetSceneObject();
+  context.canvasTakesPointers = UiBehaviour::FindWithRole(object, c_uiRoleRaycaster) != nullptr;
+  const Transform& transform = object.GetTransform();
+  if (const Transform* parent = transform.Parent()) {
+    context.parentToWorld = parent->LocalToWorldMatrix();
+    context.groupAlpha = CanvasGroup::CombinedAlpha(parent->GetSceneObject());
+    context.transformsKnowTheirMatrices = true;
+  } else {
+    // A root's remembered matrix is its local pose alone, which the identity product gives back bit for
+    // bit unless a signed zero or a non-finite entry is in play: then the walk multiplies as it always did.
+    const Matrix4x4 walked = context.parentToWorld *
+                             Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+    const Matrix4x4 remembered = transform.LocalToWorldMatrix();
+    context.transformsKnowTheirMatrices = std::memcmp(walked.m, remembered.m, sizeof walked.m) == 0;
   }
+  CollectEntries(batch, object, context);
+  return batch;
+}
+
+std::vector<UiSystem::Batch> UiSystem::CollectBatches() const {
+  std::vector<Batch> batches;
+  for (const SortedCanvas& s : CanvasesInDrawOrder()) batches.push_back(WalkBatch(s));
   return batches;
+}
+
+bool UiSystem::MayTakePointers(const Canvas& canvas) {
+  const SceneObject* canvasObject = &canvas.GetSceneObject();
+  for (const GraphicRaycaster* raycaster : GraphicRaycaster::All()) {
+    if (!raycaster->HasSceneObject() || !raycaster->Enabled()) continue;
+    for (const SceneObject* o = &raycaster->GetSceneObject(); o; o = o->ParentObject()) {
+      if (o == canvasObject) return true;
+    }
+  }
+  return false;
 }
 
 std::vector<UiDrawItem> UiSystem::DrawList() const {
@@ -265,9 +283,12 @@ std::vector<UiDrawItem> UiSystem::DrawList() const {
 
 std::vector<RaycastResult> UiSystem::RaycastAll(const Vector2& screenPoint) const {
   std::vector<RaycastResult> results;
-  const std::vector<Batch> batches = CollectBatches();
-  for (size_t b = batches.size(); b-- > 0;) {
-    const Batch& batch = batches[b];
+  const std::vector<SortedCanvas> canvases = CanvasesInDrawOrder();
+  for (size_t b = canvases.size(); b-- > 0;) {
+    // A graphic takes pointers only through an enabled raycaster on its canvas's object, which lies on or
+    // under the batch's canvas: without one there, no entry of the batch could be hit, so it is not walked.
+    if (!MayTakePointers(*canvases[b].canvas)) continue;
+    const Batch batch = WalkBatch(canvases[b]);
     for (size_t d = batch.entries.size(); d-- > 0;) {
       const BatchEntry& entry = batch.entries[d];
       Graphic& graphic = *entry.graphic;

@@ -82,6 +82,20 @@ class UiSystem : public EngineService {
   void OnEndOfFrame() override;
 
  private:
+  // A canvas with a draw order of its own, with what sorts it.
+  struct SortedCanvas {
+    Canvas* canvas = nullptr;
+    bool worldSpace = false;
+    int order = 0;
+  };
+  // The active canvases that draw as batches of their own, in draw order.
+  std::vector<SortedCanvas> CanvasesInDrawOrder() const;
+  // The canvas's graphics in draw order, with what the walk down to each learned.
+  static Batch WalkBatch(const SortedCanvas& canvas);
+  // Whether an enabled raycaster sits on the canvas's object or below it; without one nothing in its batch
+  // takes pointers.
+  static bool MayTakePointers(const Canvas& canvas);
+
   std::vector<Canvas*> m_canvases;
   ScreenRayProvider m_rayProvider;
   int m_enabledLayoutControllers = 0;  // enabled on active objects

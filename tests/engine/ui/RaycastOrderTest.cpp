@@ -67,6 +67,51 @@ TEST_F(RaycastOrderTest, OnlyActiveEnabledTargetsOnRaycastCanvasesAreHit) {
   EXPECT_EQ(Hits({10, 10}), (Names{"Clear"}));
 }
 
+// Pointer queries walk only the canvases with an enabled raycaster on or below them: adding, enabling,
+// moving or destroying one must count at the very next query, and skipped canvases still count in the
+// batch numbers.
+TEST_F(RaycastOrderTest, RaycastersCountAtOnceWhereverTheyAreAddedMovedOrSwitched) {
+  Canvas* main = MakeCanvas("Main");
+  MakeImage("OnMain", main, 0, 0, 100, 100);
+  Canvas* bare = SceneObject::Create("Bare")->AddComponent<Canvas>();
+  bare->SetSortingOrder(3);
+  MakeImage("OnBare", bare, 0, 0, 100, 100);
+  Canvas* other = SceneObject::Create("Other")->AddComponent<Canvas>();
+  other->SetSortingOrder(5);
+  MakeImage("OnOther", other, 0, 0, 100, 100);
+  EXPECT_EQ(Hits({10, 10}), (Names{"OnMain"}));
+  const std::vector<RaycastResult> results = ui.RaycastAll({10, 10});
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].batch, 0);
+  EXPECT_EQ(results[0].depth, 0);
+
+  GraphicRaycaster* raycaster = bare->GetSceneObject().AddComponent<GraphicRaycaster>();
+  EXPECT_EQ(Hits({10, 10}), (Names{"OnBare", "OnMain"}));
+  EXPECT_EQ(ui.RaycastAll({10, 10})[0].batch, 1);
+  raycaster->SetEnabled(false);
+  EXPECT_EQ(Hits({10, 10}), (Names{"OnMain"}));
+  raycaster->SetEnabled(true);
+  EXPECT_EQ(Hits({10, 10}), (Names{"OnBare", "OnMain"}));
+  Object::DestroyImmediate(raycaster);
+  EXPECT_EQ(Hits({10, 10}), (Names{"OnMain"}));
+
+  // A nested canvas with its own raycaster, under a root without one, takes pointers with that root.
+  RectTransform* nestedRect = MakeRect("Nested", bare, 0, 0, 100, 100);
+  nestedRect->GetSceneObject().AddComponent<Canvas>();
+  nestedRect->GetSceneObject().AddComponent<GraphicRaycaster>();
+  MakeImage("InNested", nestedRect, 0, 0, 100, 100);
+  EXPECT_EQ(Hits({10, 10}), (Names{"InNested", "OnMain"}));
+  const std::vector<RaycastResult> nested = ui.RaycastAll({10, 10});
+  EXPECT_EQ(nested[0].batch, 1);
+  EXPECT_EQ(nested[0].depth, 1);  // after OnBare, which draws but takes no pointers
+  // Moved under another bare root, it takes pointers there, drawn over what that root holds.
+  nestedRect->SetParent(&other->GetTransform(), false);
+  EXPECT_EQ(Hits({10, 10}), (Names{"InNested", "OnMain"}));
+  EXPECT_EQ(ui.RaycastAll({10, 10})[0].batch, 2);
+  nestedRect->GetSceneObject().SetActive(false);
+  EXPECT_EQ(Hits({10, 10}), (Names{"OnMain"}));
+}
+
 TEST_F(RaycastOrderTest, CanvasGroupsAndMasksFilter) {
   Canvas* canvas = MakeCanvas("Canvas");
   RectTransform* group = MakeRect("Group", canvas, 0, 0, 200, 200);
