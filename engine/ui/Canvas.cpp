@@ -54,8 +54,8 @@ RenderMode Canvas::EffectiveRenderMode() const {
   return canvas->m_renderMode;
 }
 
-void Canvas::ApplyScreenRect() {
-  if (!IsActiveAndEnabled() || m_renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
+void Canvas::ApplyScreenRect(bool knownRoot) {
+  if (!IsActiveAndEnabled() || m_renderMode == RenderMode::WorldSpace || !(knownRoot || IsRootCanvas())) return;
   RectTransform& rect = GetRectTransform();
   const float width = static_cast<float>(Screen::Width());
   const float height = static_cast<float>(Screen::Height());

@@ -48,7 +48,9 @@ class Canvas : public UiBehaviour {
 
   // A screen-space root covers the screen: centred on it, sized screen / scale factor, scaled by the
   // factor, so its children's world positions are screen pixels. Called when enabled and every frame.
-  void ApplyScreenRect();
+  void ApplyScreenRect() { ApplyScreenRect(false); }
+  // The same, for a caller that has just found this canvas to be a root and changed nothing since.
+  void ApplyScreenRect(bool knownRoot);
 
   // The nearest enabled canvas on this object or above, or null.
   static Canvas* FindFor(const SceneObject& object);

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Screen.h"
@@ -24,12 +25,7 @@ float CanvasScaler::ComputeScaleFactor() const {
       const float widthRatio = static_cast<float>(Screen::Width()) / m_referenceResolution.x;
       const float heightRatio = static_cast<float>(Screen::Height()) / m_referenceResolution.y;
       switch (m_screenMatchMode) {
-        case ScreenMatchMode::MatchWidthOrHeight: {
-          // Blending in log space makes a 2x wider and 2x narrower screen symmetric.
-          const float logWidth = std::log2(widthRatio);
-          const float logHeight = std::log2(heightRatio);
-          return std::pow(2.0f, Mathf::Lerp(logWidth, logHeight, m_matchWidthOrHeight));
-        }
+        case ScreenMatchMode::MatchWidthOrHeight: return BlendedRatio(widthRatio, heightRatio);
         case ScreenMatchMode::Expand: return Mathf::Min(widthRatio, heightRatio);
         case ScreenMatchMode::Shrink: return Mathf::Max(widthRatio, heightRatio);
       }
@@ -51,13 +47,40 @@ float CanvasScaler::ComputeScaleFactor() const {
   return 1.0f;
 }
 
+float CanvasScaler::BlendedRatio(float widthRatio, float heightRatio) const {
+  const uint32_t widthBits = std::bit_cast<uint32_t>(widthRatio);
+  const uint32_t heightBits = std::bit_cast<uint32_t>(heightRatio);
+  const uint32_t matchBits = std::bit_cast<uint32_t>(m_matchWidthOrHeight);
+  Blend& last = m_lastBlend;
+  if (last.known && last.widthBits == widthBits && last.heightBits == heightBits && last.matchBits == matchBits) {
+    return last.result;
+  }
+  // Blending in log space makes a 2x wider and 2x narrower screen symmetric.
+  const float logWidth = std::log2(widthRatio);
+  const float logHeight = std::log2(heightRatio);
+  const float result = std::pow(2.0f, Mathf::Lerp(logWidth, logHeight, m_matchWidthOrHeight));
+  last = {true, widthBits, heightBits, matchBits, result};
+  return result;
+}
+
 void CanvasScaler::Apply() {
   if (!IsActiveAndEnabled()) return;
   Canvas* canvas = OwnCanvas();
   if (!canvas || !canvas->IsRootCanvas()) return;
+  ApplyTo(*canvas);
+}
+
+bool CanvasScaler::ApplyToRoot() {
+  Canvas* canvas = OwnCanvas();
+  return canvas && ApplyTo(*canvas);
+}
+
+bool CanvasScaler::ApplyTo(Canvas& canvas) {
   const float factor = ComputeScaleFactor();
-  if (factor > 0.0f && factor != canvas->ScaleFactor()) canvas->SetScaleFactor(factor);
-  canvas->SetReferencePixelsPerUnit(m_referencePixelsPerUnit);
+  const bool set = factor > 0.0f && factor != canvas.ScaleFactor();
+  if (set) canvas.SetScaleFactor(factor);
+  canvas.SetReferencePixelsPerUnit(m_referencePixelsPerUnit);
+  return set;
 }
 
 void CanvasScaler::OnDisable() {

@@ -2,6 +2,8 @@
 // Sets the scale factor of the canvas on its object so the UI keeps its look on every screen: a constant
 // factor, a factor that follows the screen against a reference resolution (matching its width, its height
 // or a blend), or one from the screen's pixel density.
+#include <cstdint>
+
 #include "engine/math/Vector2.h"
 #include "engine/ui/UiBehaviour.h"
 
@@ -42,6 +44,10 @@ class CanvasScaler : public UiBehaviour {
   float ComputeScaleFactor() const;
   // Hands the factor to the canvas (the UI system also does this every frame).
   void Apply();
+  // The UI system's per-frame form of Apply, for an enabled scaler whose object holds a root canvas on an
+  // active object (root-ness belongs to the object, so every canvas on it is a root). Returns whether it
+  // set the canvas's scale factor, which runs the canvas's own upkeep and whatever that calls.
+  bool ApplyToRoot();
 
   static void Describe(TypeBuilder<CanvasScaler>& type);
  protected:
@@ -50,6 +56,11 @@ class CanvasScaler : public UiBehaviour {
 
  private:
   Canvas* OwnCanvas() const;
+  // Hands the factor to the canvas; returns whether it set it.
+  bool ApplyTo(Canvas& canvas);
+  // The blend of the width and height ratios; log2 and pow cost more than the rest of a frame's upkeep
+  // of a canvas, and the ratios rarely change, so the last answer is kept with the bits it came from.
+  float BlendedRatio(float widthRatio, float heightRatio) const;
 
   ScaleMode m_scaleMode = ScaleMode::ConstantPixelSize;
   float m_scaleFactor = 1.0f;
@@ -59,6 +70,15 @@ class CanvasScaler : public UiBehaviour {
   PhysicalUnit m_physicalUnit = PhysicalUnit::Points;
   float m_fallbackScreenDpi = 96.0f;
   float m_referencePixelsPerUnit = 100.0f;
+
+  struct Blend {
+    bool known = false;
+    uint32_t widthBits = 0;
+    uint32_t heightBits = 0;
+    uint32_t matchBits = 0;
+    float result = 1.0f;
+  };
+  mutable Blend m_lastBlend;
 };
 
 }  // namespace engine

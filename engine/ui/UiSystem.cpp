@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 #include "engine/core/Engine.h"
@@ -23,13 +24,13 @@
 namespace engine {
 namespace {
 
-// Scene order, then sibling indices from the root down: sorting by it gives hierarchy order.
-std::vector<int> HierarchyKey(const SceneObject& object) {
-  std::vector<int> key;
-  for (const SceneObject* o = &object; o; o = o->ParentObject()) key.push_back(o->GetTransform().GetSiblingIndex());
-  key.push_back(static_cast<int>(Engine::Current().LoadedSceneIndex(object.GetScene())));
-  std::reverse(key.begin(), key.end());
-  return key;
+// Appends the object's hierarchy key to `keys`: scene order, then sibling indices from the root down.
+// Sorting by it gives hierarchy order.
+void AppendHierarchyKey(std::vector<int>& keys, const SceneObject& object) {
+  const size_t start = keys.size();
+  for (const SceneObject* o = &object; o; o = o->ParentObject()) keys.push_back(o->GetTransform().GetSiblingIndex());
+  keys.push_back(static_cast<int>(Engine::Current().LoadedSceneIndex(object.GetScene())));
+  std::reverse(keys.begin() + static_cast<std::ptrdiff_t>(start), keys.end());
 }
 
 // What a walk down a canvas carries from parents to children.
@@ -178,20 +179,32 @@ void UiSystem::Unregister(Canvas& canvas) {
 }
 
 std::vector<UiSystem::SortedCanvas> UiSystem::CanvasesInDrawOrder() const {
+  // The hierarchy keys share one buffer, so sorting allocates nothing per canvas.
   struct Sortable {
     SortedCanvas canvas;
-    std::vector<int> key;
+    size_t keyBegin;
+    size_t keyEnd;
   };
+  std::vector<int> keys;
+  keys.reserve(m_canvases.size() * 8);
   std::vector<Sortable> sortable;
+  sortable.reserve(m_canvases.size());
   for (Canvas* canvas : m_canvases) {
     if (!canvas->IsActiveAndEnabled() || !canvas->HasOwnSortOrder()) continue;
-    sortable.push_back({{canvas, !canvas->IsScreenSpace(), canvas->SortingOrder()},
-                        HierarchyKey(canvas->GetSceneObject())});
+    const size_t keyBegin = keys.size();
+    AppendHierarchyKey(keys, canvas->GetSceneObject());
+    sortable.push_back({{canvas, !canvas->IsScreenSpace(), canvas->SortingOrder()}, keyBegin, keys.size()});
   }
-  std::sort(sortable.begin(), sortable.end(), [](const Sortable& a, const Sortable& b) {
+  const auto keyOf = [&keys](const Sortable& s) {
+    return std::make_pair(keys.begin() + static_cast<std::ptrdiff_t>(s.keyBegin),
+                          keys.begin() + static_cast<std::ptrdiff_t>(s.keyEnd));
+  };
+  std::sort(sortable.begin(), sortable.end(), [&keyOf](const Sortable& a, const Sortable& b) {
     if (a.canvas.worldSpace != b.canvas.worldSpace) return a.canvas.worldSpace;
     if (a.canvas.order != b.canvas.order) return a.canvas.order < b.canvas.order;
-    return a.key < b.key;
+    const auto [aBegin, aEnd] = keyOf(a);
+    const auto [bBegin, bEnd] = keyOf(b);
+    return std::lexicographical_compare(aBegin, aEnd, bBegin, bEnd);
   });
   std::vector<SortedCanvas> canvases;
   canvases.reserve(sortable.size());
@@ -319,8 +332,13 @@ void UiSystem::RefreshScreenCanvases() {
   const std::vector<Canvas*> canvases = m_canvases;
   for (Canvas* canvas : canvases) {
     if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
-    if (CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) scaler->Apply();
-    canvas->ApplyScreenRect();
+    // The canvas is a root on an active object, which is all the scaler checks before applying; root-ness
+    // still holds for the screen rect unless setting a scale factor ran upkeep that could have changed it.
+    bool setScale = false;
+    if (CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) {
+      setScale = scaler->ApplyToRoot();
+    }
+    canvas->ApplyScreenRect(!setScale);
   }
 }
 

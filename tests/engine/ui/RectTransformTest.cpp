@@ -200,6 +200,7 @@ TEST_F(RectTransformTest, CanvasScalerFollowsTheScreen) {
       {1080, 1920, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.0f, 1.0f},
       {540, 1920, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.0f, 0.5f},
       {540, 1920, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 1.0f, 1.0f},
+      {540, 3840, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 1.0f, 2.0f},   // only the height moved
       {540, 3840, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.0f},  // log blend of 0.5 and 2
       {540, 3840, CanvasScaler::ScreenMatchMode::Expand, 0.0f, 0.5f},
       {540, 3840, CanvasScaler::ScreenMatchMode::Shrink, 0.0f, 2.0f},
