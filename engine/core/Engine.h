@@ -124,6 +124,9 @@ class Engine {
   const std::vector<SceneObject*> AllObjects() const;
   size_t ObjectCount() const { return m_objects.size(); }
   size_t LiveComponentCount() const { return m_liveCount; }
+  // Counts components ever added to objects. While it stands still no object's component list has grown,
+  // so a lookup remembered from one, whose answer is still alive, still holds.
+  uint64_t ComponentsAdded() const { return m_nextCreationSequence; }
 
   // While a batch is open, wakes are collected and run when it closes, ordered by execution order and
   // creation: scene loading and cloning use this so that managers wake before ordinary components.

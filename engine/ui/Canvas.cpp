@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -74,6 +75,26 @@ void Canvas::ApplyScreenRect(bool knownRoot) {
   const Vector3 position(center.x, center.y, 0.0f);
   if (!Vector3::Approximately(rect.Position(), position, 1e-3f)) rect.SetPosition(position);
 }
+
+const Canvas::RememberedLookups& Canvas::Lookups() const {
+  const Engine& engine = Engine::Current();
+  RememberedLookups& l = m_lookups;
+  const bool holds = l.engine == &engine && l.componentsAdded == engine.ComponentsAdded() &&
+                     (!l.hasScaler || l.scaler) && l.firstCanvas;
+  if (!holds) {
+    CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    l.engine = &engine;
+    l.componentsAdded = engine.ComponentsAdded();
+    l.hasScaler = scaler != nullptr;
+    l.scaler = scaler;
+    l.firstCanvas = GetComponent<Canvas>();
+  }
+  return l;
+}
+
+CanvasScaler* Canvas::ObjectScaler() const { return static_cast<CanvasScaler*>(Lookups().scaler.Get()); }
+
+Canvas* Canvas::FirstCanvasOnObject() const { return static_cast<Canvas*>(Lookups().firstCanvas.Get()); }
 
 void Canvas::Awake() {
   UiBehaviour::Awake();

@@ -3,12 +3,17 @@
 // rectangle in the world drawn by a camera. A nested canvas belongs to the canvas above it unless it
 // overrides sorting, which gives it a draw order of its own. Canvases draw in sort order (higher on top);
 // inside one, graphics draw in hierarchy order (later on top).
+#include <cstdint>
+
 #include "engine/core/Ref.h"
 #include "engine/ui/UiBehaviour.h"
 
 namespace engine {
 
 template <class T> class TypeBuilder;
+
+class CanvasScaler;
+class Engine;
 
 enum class RenderMode {
   ScreenSpaceOverlay,  // drawn over everything, in screen pixels
@@ -55,6 +60,12 @@ class Canvas : public UiBehaviour {
   // The nearest enabled canvas on this object or above, or null.
   static Canvas* FindFor(const SceneObject& object);
 
+  // GetComponent<CanvasScaler>() and GetComponent<Canvas>() of this canvas's object, which the UI system
+  // asks for twice a frame: remembered while no component was added anywhere and the answers live (a
+  // list that only lost components keeps the same first scaler and first canvas while those live).
+  CanvasScaler* ObjectScaler() const;
+  Canvas* FirstCanvasOnObject() const;
+
   static void Describe(TypeBuilder<Canvas>& type);
  protected:
   // Repairs values read from a scene file.
@@ -70,6 +81,16 @@ class Canvas : public UiBehaviour {
   float m_scaleFactor = 1.0f;
   float m_referencePixelsPerUnit = 100.0f;
   Ref<Component> m_worldCamera;
+
+  struct RememberedLookups {
+    const Engine* engine = nullptr;
+    uint64_t componentsAdded = 0;
+    bool hasScaler = false;
+    Ref<Component> scaler;
+    Ref<Component> firstCanvas;
+  };
+  const RememberedLookups& Lookups() const;
+  mutable RememberedLookups m_lookups;
 };
 
 }  // namespace engine

@@ -67,19 +67,14 @@ void CanvasScaler::Apply() {
   if (!IsActiveAndEnabled()) return;
   Canvas* canvas = OwnCanvas();
   if (!canvas || !canvas->IsRootCanvas()) return;
-  ApplyTo(*canvas);
+  ApplyToRoot(*canvas);
 }
 
-bool CanvasScaler::ApplyToRoot() {
-  Canvas* canvas = OwnCanvas();
-  return canvas && ApplyTo(*canvas);
-}
-
-bool CanvasScaler::ApplyTo(Canvas& canvas) {
+bool CanvasScaler::ApplyToRoot(Canvas& ownCanvas) {
   const float factor = ComputeScaleFactor();
-  const bool set = factor > 0.0f && factor != canvas.ScaleFactor();
-  if (set) canvas.SetScaleFactor(factor);
-  canvas.SetReferencePixelsPerUnit(m_referencePixelsPerUnit);
+  const bool set = factor > 0.0f && factor != ownCanvas.ScaleFactor();
+  if (set) ownCanvas.SetScaleFactor(factor);
+  ownCanvas.SetReferencePixelsPerUnit(m_referencePixelsPerUnit);
   return set;
 }
 

@@ -44,10 +44,11 @@ class CanvasScaler : public UiBehaviour {
   float ComputeScaleFactor() const;
   // Hands the factor to the canvas (the UI system also does this every frame).
   void Apply();
-  // The UI system's per-frame form of Apply, for an enabled scaler whose object holds a root canvas on an
-  // active object (root-ness belongs to the object, so every canvas on it is a root). Returns whether it
-  // set the canvas's scale factor, which runs the canvas's own upkeep and whatever that calls.
-  bool ApplyToRoot();
+  // What Apply does once its checks passed, for the UI system's refresh, which knows this scaler enabled
+  // on an active object whose canvases are roots (root-ness belongs to the object). `ownCanvas` is the
+  // first canvas on the object. Returns whether it set the canvas's scale factor, which runs the canvas's
+  // own upkeep and whatever that calls.
+  bool ApplyToRoot(Canvas& ownCanvas);
 
   static void Describe(TypeBuilder<CanvasScaler>& type);
  protected:
@@ -56,8 +57,6 @@ class CanvasScaler : public UiBehaviour {
 
  private:
   Canvas* OwnCanvas() const;
-  // Hands the factor to the canvas; returns whether it set it.
-  bool ApplyTo(Canvas& canvas);
   // The blend of the width and height ratios; log2 and pow cost more than the rest of a frame's upkeep
   // of a canvas, and the ratios rarely change, so the last answer is kept with the bits it came from.
   float BlendedRatio(float widthRatio, float heightRatio) const;

@@ -216,5 +216,24 @@ TEST_F(RectTransformTest, CanvasScalerFollowsTheScreen) {
   }
 }
 
+// The UI system remembers which scaler a canvas has between frames: one added later must follow the
+// screen from the next frame, and one destroyed must stop counting at once.
+TEST_F(RectTransformTest, AScalerAddedOrDestroyedLaterCountsFromTheNextFrame) {
+  engine.Step();
+  CanvasScaler* scaler = canvas->GetSceneObject().AddComponent<CanvasScaler>();
+  scaler->SetScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution(Vector2(1000, 2000));
+  Screen::SetSize(500, 1000);
+  engine.Step();
+  EXPECT_NEAR(canvas->ScaleFactor(), 0.5f, 1e-5f);
+  ExpectVec(canvas->GetRectTransform().Size(), Vector2(1000, 2000));
+  Object::DestroyImmediate(scaler);
+  EXPECT_EQ(canvas->ScaleFactor(), 1.0f);
+  Screen::SetSize(2000, 4000);
+  engine.Step();
+  EXPECT_EQ(canvas->ScaleFactor(), 1.0f);
+  ExpectVec(canvas->GetRectTransform().Size(), Vector2(2000, 4000));
+}
+
 }  // namespace
 }  // namespace engine::test
