@@ -76,25 +76,24 @@ void Canvas::ApplyScreenRect(bool knownRoot) {
   if (!Vector3::Approximately(rect.Position(), position, 1e-3f)) rect.SetPosition(position);
 }
 
-const Canvas::RememberedLookups& Canvas::Lookups() const {
+Canvas::ObjectLookups Canvas::ScalerAndFirstCanvas() const {
   const Engine& engine = Engine::Current();
   RememberedLookups& l = m_lookups;
-  const bool holds = l.engine == &engine && l.componentsAdded == engine.ComponentsAdded() &&
-                     (!l.hasScaler || l.scaler) && l.firstCanvas;
-  if (!holds) {
-    CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    l.engine = &engine;
-    l.componentsAdded = engine.ComponentsAdded();
-    l.hasScaler = scaler != nullptr;
-    l.scaler = scaler;
-    l.firstCanvas = GetComponent<Canvas>();
+  if (l.engine == &engine && l.componentsAdded == engine.ComponentsAdded()) {
+    CanvasScaler* scaler = l.hasScaler ? static_cast<CanvasScaler*>(l.scaler.Get()) : nullptr;
+    Canvas* first = l.firstCanvas == this ? l.firstCanvas : static_cast<Canvas*>(l.otherFirstCanvas.Get());
+    if ((scaler || !l.hasScaler) && first) return {scaler, first};
   }
-  return l;
+  CanvasScaler* scaler = GetComponent<CanvasScaler>();
+  Canvas* first = GetComponent<Canvas>();
+  l.engine = &engine;
+  l.componentsAdded = engine.ComponentsAdded();
+  l.hasScaler = scaler != nullptr;
+  l.scaler = scaler;
+  l.firstCanvas = first;
+  l.otherFirstCanvas = first == this ? nullptr : first;
+  return {scaler, first};
 }
-
-CanvasScaler* Canvas::ObjectScaler() const { return static_cast<CanvasScaler*>(Lookups().scaler.Get()); }
-
-Canvas* Canvas::FirstCanvasOnObject() const { return static_cast<Canvas*>(Lookups().firstCanvas.Get()); }
 
 void Canvas::Awake() {
   UiBehaviour::Awake();

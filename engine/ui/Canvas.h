@@ -63,8 +63,11 @@ class Canvas : public UiBehaviour {
   // GetComponent<CanvasScaler>() and GetComponent<Canvas>() of this canvas's object, which the UI system
   // asks for twice a frame: remembered while no component was added anywhere and the answers live (a
   // list that only lost components keeps the same first scaler and first canvas while those live).
-  CanvasScaler* ObjectScaler() const;
-  Canvas* FirstCanvasOnObject() const;
+  struct ObjectLookups {
+    CanvasScaler* scaler = nullptr;
+    Canvas* firstCanvas = nullptr;
+  };
+  ObjectLookups ScalerAndFirstCanvas() const;
 
   static void Describe(TypeBuilder<Canvas>& type);
  protected:
@@ -87,9 +90,9 @@ class Canvas : public UiBehaviour {
     uint64_t componentsAdded = 0;
     bool hasScaler = false;
     Ref<Component> scaler;
-    Ref<Component> firstCanvas;
+    Canvas* firstCanvas = nullptr;  // when it is this canvas, it lives as long as this runs
+    Ref<Component> otherFirstCanvas;
   };
-  const RememberedLookups& Lookups() const;
   mutable RememberedLookups m_lookups;
 };
 

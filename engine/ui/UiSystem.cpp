@@ -335,9 +335,8 @@ void UiSystem::RefreshScreenCanvases() {
     // The canvas is a root on an active object, which is all the scaler checks before applying; root-ness
     // still holds for the screen rect unless setting a scale factor ran upkeep that could have changed it.
     bool setScale = false;
-    if (CanvasScaler* scaler = canvas->ObjectScaler(); scaler && scaler->Enabled()) {
-      setScale = scaler->ApplyToRoot(*canvas->FirstCanvasOnObject());
-    }
+    const Canvas::ObjectLookups found = canvas->ScalerAndFirstCanvas();
+    if (found.scaler && found.scaler->Enabled()) setScale = found.scaler->ApplyToRoot(*found.firstCanvas);
     canvas->ApplyScreenRect(!setScale);
   }
 }
