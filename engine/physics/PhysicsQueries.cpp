@@ -258,13 +258,16 @@ std::vector<Collider*> PhysicsQueries::OverlapSphere(const Vector3& center, floa
   btVector3 boxMin;
   btVector3 boxMax;
   m_probeShape->getAabb(m_probe->getWorldTransform(), boxMin, boxMax);
-  std::vector<Collider*> found;
+  // Collected in a list kept between queries (no query runs inside another), so the answer is the only
+  // allocation.
+  std::vector<Collider*>& found = m_overlapScratch;
+  found.clear();
   SphereOverlap overlap(m_world.BulletWorld(), *m_probe, *m_probeShape, &PhysicsQueries::Accepts, layerMask,
                         hitTriggers, found);
   m_world.BulletWorld().getBroadphase()->aabbTest(boxMin, boxMax, overlap);
   std::sort(found.begin(), found.end(), ByInstanceId);
   found.erase(std::unique(found.begin(), found.end()), found.end());
-  return found;
+  return std::vector<Collider*>(found.begin(), found.end());
 }
 
 }  // namespace engine

@@ -45,6 +45,7 @@ class PhysicsQueries {
   // The overlap query's sphere, kept between queries; it is never added to the world.
   std::unique_ptr<btSphereShape> m_probeShape;
   std::unique_ptr<btCollisionObject> m_probe;
+  std::vector<Collider*> m_overlapScratch;  // what one overlap query collects
 };
 
 }  // namespace engine
