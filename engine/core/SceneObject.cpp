@@ -33,6 +33,7 @@ void SceneObject::SetLayer(int layer) {
     Log::Error("A layer must be between 0 and 31; got " + std::to_string(layer), this);
     return;
   }
+  if (m_layer != layer) ++s_layerChanges;
   m_layer = layer;
 }
 

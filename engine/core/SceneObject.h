@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: a name, a layer, an active flag, a transform and its components in the order added.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -26,6 +27,8 @@ class SceneObject : public Object {
   Scene* GetScene() const { return m_scene; }
 
   int Layer() const { return m_layer; }
+  // Counts layer changes of every object, so a cache of layers can skip its checks when none changed.
+  static uint64_t LayerChangeCount() { return s_layerChanges; }
   // Layers are 0 to 31; other values are refused with an error.
   void SetLayer(int layer);
 
@@ -80,6 +83,7 @@ class SceneObject : public Object {
   Transform* m_transform = nullptr;
   Scene* m_scene = nullptr;
   int m_layer = 0;
+  static inline uint64_t s_layerChanges = 0;
   int m_ownerIndex = -1;  // index in the engine's object list
   bool m_activeSelf = true;
   bool m_activeInHierarchy = true;

@@ -6,21 +6,22 @@
 namespace engine {
 namespace {
 
-bool HitsTriggers(QueryTriggerInteraction triggers) {
+bool HitsTriggers(const PhysicsWorld& world, QueryTriggerInteraction triggers) {
   switch (triggers) {
     case QueryTriggerInteraction::Ignore: return false;
     case QueryTriggerInteraction::Collide: return true;
     case QueryTriggerInteraction::UseGlobal: break;
   }
-  return PhysicsWorld::Current().QueriesHitTriggers();
+  return world.QueriesHitTriggers();
 }
 
 }  // namespace
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-  return PhysicsWorld::Current().Queries().Raycast(ray, maxDistance, static_cast<uint32_t>(layerMask),
-                                                   HitsTriggers(triggers), hit);
+  PhysicsWorld& world = PhysicsWorld::Current();
+  return world.Queries().Raycast(ray, maxDistance, static_cast<uint32_t>(layerMask), HitsTriggers(world, triggers),
+                                 hit);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
@@ -35,14 +36,14 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTri
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
-  return PhysicsWorld::Current().Queries().RaycastAll(ray, maxDistance, static_cast<uint32_t>(layerMask),
-                                                      HitsTriggers(triggers));
+  PhysicsWorld& world = PhysicsWorld::Current();
+  return world.Queries().RaycastAll(ray, maxDistance, static_cast<uint32_t>(layerMask), HitsTriggers(world, triggers));
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask,
                                               QueryTriggerInteraction triggers) {
-  return PhysicsWorld::Current().Queries().OverlapSphere(center, radius, static_cast<uint32_t>(layerMask),
-                                                         HitsTriggers(triggers));
+  PhysicsWorld& world = PhysicsWorld::Current();
+  return world.Queries().OverlapSphere(center, radius, static_cast<uint32_t>(layerMask), HitsTriggers(world, triggers));
 }
 
 Vector3 Physics::Gravity() { return PhysicsWorld::Current().Gravity(); }

@@ -303,7 +303,10 @@ void PhysicsWorld::SyncTransforms() {
   for (Collider* collider : m_colliders) SyncCollider(*collider);
   for (Rigidbody* body : m_bodies) SyncBody(*body);
   m_syncNeeded = false;
+  m_bodySettingsChanged = false;
   m_syncedPoseChanges = Transform::PoseChangeCount();
+  m_scannedPoseChanges = m_syncedPoseChanges;
+  m_scannedLayerChanges = SceneObject::LayerChangeCount();
 }
 
 void PhysicsWorld::SyncBeforeQuery() {
@@ -623,7 +626,16 @@ void PhysicsWorld::WriteBackBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::OnPhysicsSimulate(float fixedDelta) {
-  SyncTransforms();
+  // A full sync leaves every collider and body in step with the scene. Until one of these changes, a new one
+  // finds nothing to do: every pose change bumps the pose count (the write-back after a step too, so the
+  // step after it always syncs), every layer change the layer count; shapes, centres, read fields, lost
+  // objects and stripped bodies mark a sync needed; membership, parents and trigger flags mark the
+  // attachments dirty; and body settings say so. A query's sync just before the step usually did this work.
+  if (m_attachmentsDirty || m_syncNeeded || m_bodySettingsChanged ||
+      Transform::PoseChangeCount() != m_scannedPoseChanges ||
+      SceneObject::LayerChangeCount() != m_scannedLayerChanges) {
+    SyncTransforms();
+  }
   for (Rigidbody* body : m_bodies) ApplyBodyRequests(*body, fixedDelta);
   m_world->stepSimulation(fixedDelta, 0, fixedDelta);
   for (Rigidbody* body : m_bodies) WriteBackBody(*body);

@@ -67,6 +67,8 @@ class PhysicsWorld : public EngineService {
   void SyncBeforeQuery();
   // Something besides a transform changed (a shape, a centre): the next query syncs even if nothing moved.
   void MarkSyncNeeded() { m_syncNeeded = true; }
+  // A body's mass, kind or constraints changed: the next step rebuilds it (queries keep the old one).
+  void BodySettingsChanged() { m_bodySettingsChanged = true; }
 
   // A hash of every body's pose and velocity in instance-id order: equal hashes mean equal runs (ids
   // themselves are left out, so two engines made one after the other compare).
@@ -132,6 +134,10 @@ class PhysicsWorld : public EngineService {
   bool m_attachmentsDirty = false;
   bool m_syncNeeded = false;                     // the simulation differs from the scene beyond poses
   uint64_t m_syncedPoseChanges = ~uint64_t{0};  // Transform::PoseChangeCount() when last in step
+  // What the last full sync saw, so a step can skip its own when nothing changed since (see OnPhysicsSimulate).
+  uint64_t m_scannedPoseChanges = ~uint64_t{0};   // Transform::PoseChangeCount()
+  uint64_t m_scannedLayerChanges = ~uint64_t{0};  // SceneObject::LayerChangeCount()
+  bool m_bodySettingsChanged = false;             // since the last full sync
 
   Vector3 m_gravity{0.0f, -9.81f, 0.0f};
   uint32_t m_layerCollisions[c_layerCount];  // bit b of entry a: layers a and b collide

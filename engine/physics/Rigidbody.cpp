@@ -98,7 +98,9 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
 }
 
 void Rigidbody::SettingsChanged() {
-  if (m_binding) m_binding->rebuild = true;
+  if (!m_binding) return;
+  m_binding->rebuild = true;
+  PhysicsWorld::Current().BodySettingsChanged();
 }
 
 Vector3 Rigidbody::Position() const {

@@ -229,6 +229,42 @@ TEST_F(RigidbodyTest, SleepingBodyStaysUntilWokenOrPushed) {
   EXPECT_LT(ball->GetTransform().Position().y, y);
 }
 
+// Changes that move no transform, made while nothing else moves (the ball asleep on the ground, or held
+// kinematic in the air): each must still reach the next step, which then lets the ball fall.
+struct QuietChange {
+  const char* label;
+  bool kinematicBall;
+  void (*change)(BoxCollider& ground, Rigidbody& ball);
+};
+
+class QuietChangeTest : public RigidbodyTest, public ::testing::WithParamInterface<QuietChange> {};
+
+TEST_P(QuietChangeTest, TheNextStepSeesIt) {
+  const QuietChange& c = GetParam();
+  constexpr int c_ghostLayer = 9;
+  Physics::IgnoreLayerCollision(0, c_ghostLayer);
+  BoxCollider* ground = MakeGround();
+  Rigidbody* ball = MakeBall("Ball", Vector3(0, c.kinematicBall ? 3.0f : 0.5f, 0));
+  ball->SetIsKinematic(c.kinematicBall);
+  engine.RunFrames(c.kinematicBall ? 5 : 300);
+  ASSERT_TRUE(c.kinematicBall || ball->IsSleeping()) << c.label;
+  const float y = ball->GetTransform().Position().y;
+  engine.RunFrames(5);
+  ASSERT_EQ(ball->GetTransform().Position().y, y) << c.label << ": nothing moves before the change";
+  c.change(*ground, *ball);
+  engine.RunFrames(30);
+  EXPECT_LT(ball->GetTransform().Position().y, y - 0.3f) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, QuietChangeTest,
+    ::testing::Values(
+        QuietChange{"ground put on a layer the ball ignores", false,
+                    [](BoxCollider& ground, Rigidbody&) { ground.GetSceneObject().SetLayer(9); }},
+        QuietChange{"ground made thinner", false,
+                    [](BoxCollider& ground, Rigidbody&) { ground.SetSize(Vector3(40, 0.2f, 40)); }},
+        QuietChange{"ball made dynamic", true, [](BoxCollider&, Rigidbody& ball) { ball.SetIsKinematic(false); }}));
+
 TEST_F(RigidbodyTest, NonPositiveMassIsRefusedWithAWarning) {
   Rigidbody* ball = MakeBall("Ball", Vector3(0, 5, 0));
   LogCapture log;
