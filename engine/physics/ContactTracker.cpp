@@ -79,9 +79,9 @@ void ContactTracker::CollectPoints(btDispatcher& dispatcher) {
       m_points.push_back(touch);
     }
   }
-  std::stable_sort(m_points.begin(), m_points.end(), [](const TouchPoint& x, const TouchPoint& y) {
-    return KeyBefore(x.idA, x.idB, y.idA, y.idB);
-  });
+  const auto byPair = [](const TouchPoint& x, const TouchPoint& y) { return KeyBefore(x.idA, x.idB, y.idA, y.idB); };
+  // Manifolds keep their order from step to step, so the points are often in order already.
+  if (!std::is_sorted(m_points.begin(), m_points.end(), byPair)) std::stable_sort(m_points.begin(), m_points.end(), byPair);
 }
 
 void ContactTracker::BuildPairs() {
@@ -149,9 +149,9 @@ void ContactTracker::CollectReceivers(const Collider& collider, std::vector<Ref<
 void ContactTracker::SendTrigger(Collider& self, Collider& other, Phase phase) {
   const Ref<Collider> otherAlive(&other);
   CollectReceivers(self, m_receivers);
+  // Both colliders are alive on the way in; only a callback can destroy one, so that is when to look again.
   for (const Ref<Component>& ref : m_receivers) {
     Component* c = ref.Get();
-    if (!otherAlive) return;
     if (!c || !c->HasWoken() || !c->IsActiveAndEnabled()) continue;
     Engine::Guard(c, [c, &other, phase] {
       switch (phase) {
@@ -160,6 +160,7 @@ void ContactTracker::SendTrigger(Collider& self, Collider& other, Phase phase) {
         case Phase::Exit: c->OnTriggerExit(other); break;
       }
     });
+    if (!otherAlive) return;
   }
 }
 
@@ -195,9 +196,9 @@ void ContactTracker::SendCollision(const Pair& pair, bool fromA, Phase phase) {
 
   CollectReceivers(*self, m_receivers);
   const Collision& report = m_report;
+  // Both colliders are alive on the way in; only a callback can destroy one, so that is when to look again.
   for (const Ref<Component>& ref : m_receivers) {
     Component* c = ref.Get();
-    if (!selfAlive || !otherAlive) return;
     if (!c || !c->HasWoken() || !c->IsActiveAndEnabled()) continue;
     Engine::Guard(c, [c, &report, phase] {
       switch (phase) {
@@ -206,6 +207,7 @@ void ContactTracker::SendCollision(const Pair& pair, bool fromA, Phase phase) {
         case Phase::Exit: c->OnCollisionExit(report); break;
       }
     });
+    if (!selfAlive || !otherAlive) return;
   }
 }
 
