@@ -300,8 +300,13 @@ bool PhysicsWorld::ShouldPair(const btCollisionObject* a, const btCollisionObjec
 
 void PhysicsWorld::SyncTransforms() {
   if (m_attachmentsDirty) ResolveAttachments();
-  for (Collider* collider : m_colliders) SyncCollider(*collider);
-  for (Rigidbody* body : m_bodies) SyncBody(*body);
+  // Most are in step already: the check is made here, so only the others pay for the call.
+  for (Collider* collider : m_colliders) {
+    if (!ColliderInStep(*collider)) SyncCollider(*collider);
+  }
+  for (Rigidbody* body : m_bodies) {
+    if (!BodyInStep(*body)) SyncBody(*body);
+  }
   m_syncNeeded = false;
   m_bodySettingsChanged = false;
   m_syncedPoseChanges = Transform::PoseChangeCount();
@@ -365,13 +370,23 @@ void PhysicsWorld::DetachCollider(Collider& collider) {
   binding.childIndex = -1;
 }
 
+bool PhysicsWorld::ColliderInStep(const Collider& collider) {
+  const ColliderBinding& binding = *collider.m_binding;
+  const bool ownObjectReady = binding.compoundChild || binding.objectInWorld;
+  return collider.GetTransform().PoseVersion() == binding.poseVersion &&
+         collider.GetSceneObject().Layer() == binding.layer && !binding.shapeDirty && ownObjectReady;
+}
+
+bool PhysicsWorld::BodyInStep(const Rigidbody& body) {
+  const BodyBinding& binding = *body.m_binding;
+  return !binding.rebuild && body.GetTransform().PoseVersion() == binding.poseVersion;
+}
+
 void PhysicsWorld::SyncCollider(Collider& collider) {
   ColliderBinding& binding = *collider.m_binding;
   const Transform& transform = collider.GetTransform();
   const uint64_t version = transform.PoseVersion();
   const int layer = collider.GetSceneObject().Layer();
-  const bool ownObjectReady = binding.compoundChild || binding.objectInWorld;
-  if (version == binding.poseVersion && layer == binding.layer && !binding.shapeDirty && ownObjectReady) return;
 
   const Vector3 scale = transform.LossyScale();
   const bool reshape = binding.shapeDirty || !binding.shape.shape || !(scale == binding.shapeScale);

@@ -103,6 +103,9 @@ class PhysicsWorld : public EngineService {
   void DetachCollider(Collider& collider);
 
   // Colliders.
+  // Whether the simulation already has the collider's pose, layer, shape and object (nothing to sync).
+  static bool ColliderInStep(const Collider& collider);
+  // Brings a collider that is not in step up to date.
   void SyncCollider(Collider& collider);
   void EnsureShape(Collider& collider, const Vector3& scale);
   void InsertColliderObject(Collider& collider);
@@ -112,6 +115,8 @@ class PhysicsWorld : public EngineService {
   btTransform ChildTransform(const Collider& collider, const Rigidbody& body) const;
 
   // Bodies.
+  // Whether the body is built and the simulation has its transform's pose (nothing to sync).
+  static bool BodyInStep(const Rigidbody& body);
   void SyncBody(Rigidbody& body);
   void RebuildBody(Rigidbody& body);
   void StripBody(Rigidbody& body);
