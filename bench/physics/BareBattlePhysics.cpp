@@ -13,11 +13,14 @@ using engine::Vector3;
 
 namespace {
 
-// Collects what a sphere overlaps, keeping real overlaps only, as the engine's query does.
+// Collects what a sphere overlaps, keeping real overlaps only, as the engine's query does, into a list kept
+// from one query to the next.
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-  const btCollisionObject* probe = nullptr;
-  int mask = 0;
-  std::vector<const btCollisionObject*> found;
+  OverlapCollector(const btCollisionObject& probe, int mask, std::vector<const btCollisionObject*>& found)
+      : probe(&probe), mask(mask), found(found) {}
+  const btCollisionObject* probe;
+  int mask;
+  std::vector<const btCollisionObject*>& found;
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     return (object->getUserIndex() & mask) != 0;
@@ -122,9 +125,8 @@ void BareBattlePhysics::Frame() {
   }
   for (int i = 0; i < count; ++i) {
     m_probe->setWorldTransform(At(CharacterPosition(i, m_frame), 0.0f));
-    OverlapCollector collector;
-    collector.probe = m_probe.get();
-    collector.mask = 1 << c_characterLayer;
+    m_overlaps.clear();
+    OverlapCollector collector(*m_probe, 1 << c_characterLayer, m_overlaps);
     m_world->contactTest(m_probe.get(), collector);
     std::sort(collector.found.begin(), collector.found.end());
     m_found += static_cast<size_t>(std::unique(collector.found.begin(), collector.found.end()) - collector.found.begin());

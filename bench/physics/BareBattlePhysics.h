@@ -50,6 +50,7 @@ class BareBattlePhysics {
   std::vector<std::unique_ptr<btCollisionObject>> m_characters;
   std::unique_ptr<btSphereShape> m_sphere;
   std::unique_ptr<btCollisionObject> m_probe;
+  std::vector<const btCollisionObject*> m_overlaps;  // one fight check's finds
   int m_frame = 0;
   size_t m_found = 0;
 };

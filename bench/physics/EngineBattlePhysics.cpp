@@ -48,9 +48,9 @@ void EngineBattlePhysics::Frame() {
   const int count = static_cast<int>(m_characters.size());
   for (int i = 0; i < count; ++i) m_characters[static_cast<size_t>(i)]->SetPosition(CharacterPosition(i, m_frame));
   for (int i = 0; i < count; ++i) {
-    m_found += Physics::OverlapSphere(m_characters[static_cast<size_t>(i)]->Position(), c_fightRadius,
-                                      1 << c_characterLayer)
-                   .size();
+    Physics::OverlapSphere(m_characters[static_cast<size_t>(i)]->Position(), c_fightRadius, m_overlaps,
+                           1 << c_characterLayer);
+    m_found += m_overlaps.size();
   }
   m_world->OnPhysicsSimulate(c_step);
   m_world->OnPhysicsContacts();

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 
 namespace engine {
+class Collider;
 class PhysicsWorld;
 class Transform;
 }  // namespace engine
@@ -27,6 +28,7 @@ class EngineBattlePhysics {
   engine::Engine m_engine;
   std::vector<engine::Transform*> m_characters;
   engine::PhysicsWorld* m_world = nullptr;
+  std::vector<engine::Collider*> m_overlaps;  // one fight check's finds, kept as a game script would
   int m_frame = 0;
   size_t m_found = 0;
 };

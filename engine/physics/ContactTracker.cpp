@@ -21,6 +21,24 @@ bool KeyBefore(InstanceId a0, InstanceId b0, InstanceId a1, InstanceId b1) { ret
 
 }  // namespace
 
+// Stable, so the points of one pair keep the manifolds' order. A step has a few dozen points: an insertion
+// sort spares the general sort's buffer there, and a stable sort's order is the same whichever sort makes it.
+void ContactTracker::SortByPair(std::vector<TouchPoint>& points) {
+  const auto before = [](const TouchPoint& x, const TouchPoint& y) { return KeyBefore(x.idA, x.idB, y.idA, y.idB); };
+  constexpr size_t c_small = 64;
+  if (points.size() > c_small) {
+    std::stable_sort(points.begin(), points.end(), before);
+    return;
+  }
+  for (size_t i = 1; i < points.size(); ++i) {
+    if (!before(points[i], points[i - 1])) continue;
+    const TouchPoint item = points[i];
+    size_t j = i;
+    for (; j > 0 && before(item, points[j - 1]); --j) points[j] = points[j - 1];
+    points[j] = item;
+  }
+}
+
 void ContactTracker::Update(btDispatcher& dispatcher) {
   CollectPoints(dispatcher);
   BuildPairs();
@@ -79,9 +97,7 @@ void ContactTracker::CollectPoints(btDispatcher& dispatcher) {
       m_points.push_back(touch);
     }
   }
-  const auto byPair = [](const TouchPoint& x, const TouchPoint& y) { return KeyBefore(x.idA, x.idB, y.idA, y.idB); };
-  // Manifolds keep their order from step to step, so the points are often in order already.
-  if (!std::is_sorted(m_points.begin(), m_points.end(), byPair)) std::stable_sort(m_points.begin(), m_points.end(), byPair);
+  SortByPair(m_points);
 }
 
 void ContactTracker::BuildPairs() {

@@ -52,6 +52,7 @@ class ContactTracker {
   };
 
   void CollectPoints(btDispatcher& dispatcher);
+  static void SortByPair(std::vector<TouchPoint>& points);
   void BuildPairs();
   void Dispatch(const Pair& pair, Phase phase);
   void SendTrigger(Collider& self, Collider& other, Phase phase);

@@ -46,6 +46,13 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
   return world.Queries().OverlapSphere(center, radius, static_cast<uint32_t>(layerMask), HitsTriggers(world, triggers));
 }
 
+void Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& results, int layerMask,
+                            QueryTriggerInteraction triggers) {
+  PhysicsWorld& world = PhysicsWorld::Current();
+  world.Queries().OverlapSphere(center, radius, static_cast<uint32_t>(layerMask), HitsTriggers(world, triggers),
+                                results);
+}
+
 Vector3 Physics::Gravity() { return PhysicsWorld::Current().Gravity(); }
 
 void Physics::SetGravity(const Vector3& gravity) { PhysicsWorld::Current().SetGravity(gravity); }

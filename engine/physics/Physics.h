@@ -43,6 +43,10 @@ class Physics {
   // --- Overlap: the colliders overlapping or touching the sphere, in instance-id order.
   static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = c_allLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // The same into `results` (cleared first): a list kept by the caller saves an allocation per query.
+  static void OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& results,
+                            int layerMask = c_allLayers,
+                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   // --- Settings
   static Vector3 Gravity();

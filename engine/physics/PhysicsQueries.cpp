@@ -19,17 +19,27 @@ namespace {
 // Beyond this length a first cast only finds the collider; a second, short one measures the hit.
 constexpr float c_preciseRayLength = 1000.0f;
 
-using Filter = bool (*)(const Collider&, uint32_t, bool);
+// Whether a query with this mask and trigger choice may report the collider.
+bool Accepts(const Collider& collider, uint32_t layerMask, bool hitTriggers) {
+  if (collider.IsTrigger() && !hitTriggers) return false;
+  return (layerMask >> collider.GetSceneObject().Layer()) & 1u;
+}
 
 // Skips, before any narrowphase, objects the query can't report: foreign objects and colliders of other
 // layers (a body's colliders are judged one by one once they are hit).
-bool MayReport(const btBroadphaseProxy* proxy, Filter filter, uint32_t layerMask, bool hitTriggers) {
+bool MayReport(const btBroadphaseProxy* proxy, uint32_t layerMask, bool hitTriggers) {
   const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
   switch (object->getUserIndex()) {
-    case c_objectCollider: return filter(*static_cast<const Collider*>(object->getUserPointer()), layerMask, hitTriggers);
+    case c_objectCollider: return Accepts(*static_cast<const Collider*>(object->getUserPointer()), layerMask, hitTriggers);
     case c_objectBody: return true;
     default: return false;
   }
+}
+
+// The collider a hit names: a collider's own object says so at once; a body's child takes the world's look-up.
+Collider* ColliderOfHit(const btCollisionObject* object, int childIndex) {
+  if (object && object->getUserIndex() == c_objectCollider) return static_cast<Collider*>(object->getUserPointer());
+  return PhysicsWorld::ColliderOf(object, childIndex);
 }
 
 struct RayHitRecord {
@@ -41,20 +51,20 @@ struct RayHitRecord {
 // Collects ray hits on colliders the query accepts; in closest mode it keeps shortening the ray.
 class RayCallback : public btCollisionWorld::RayResultCallback {
  public:
-  RayCallback(Filter filter, uint32_t layerMask, bool hitTriggers, bool closestOnly)
-      : m_filter(filter), m_layerMask(layerMask), m_hitTriggers(hitTriggers), m_closestOnly(closestOnly) {
+  RayCallback(uint32_t layerMask, bool hitTriggers, bool closestOnly)
+      : m_layerMask(layerMask), m_hitTriggers(hitTriggers), m_closestOnly(closestOnly) {
     m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
   }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return MayReport(proxy, m_filter, m_layerMask, m_hitTriggers);
+    return MayReport(proxy, m_layerMask, m_hitTriggers);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
     // For a compound the shape info names the child; for a mesh it names a triangle, which is ignored.
     const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* collider = PhysicsWorld::ColliderOf(result.m_collisionObject, child);
-    if (!collider || !m_filter(*collider, m_layerMask, m_hitTriggers)) return m_closestHitFraction;
+    Collider* collider = ColliderOfHit(result.m_collisionObject, child);
+    if (!collider || !Accepts(*collider, m_layerMask, m_hitTriggers)) return m_closestHitFraction;
     RayHitRecord record;
     record.collider = collider;
     record.fraction = result.m_hitFraction;
@@ -73,7 +83,6 @@ class RayCallback : public btCollisionWorld::RayResultCallback {
   const std::vector<RayHitRecord>& Hits() const { return m_hits; }
 
  private:
-  Filter m_filter;
   uint32_t m_layerMask;
   bool m_hitTriggers;
   bool m_closestOnly;
@@ -82,12 +91,11 @@ class RayCallback : public btCollisionWorld::RayResultCallback {
 
 class OverlapCallback : public btCollisionWorld::ContactResultCallback {
  public:
-  OverlapCallback(const btCollisionObject& probe, Filter filter, uint32_t layerMask, bool hitTriggers,
-                  std::vector<Collider*>& found)
-      : m_probe(probe), m_filter(filter), m_layerMask(layerMask), m_hitTriggers(hitTriggers), m_found(found) {}
+  OverlapCallback(const btCollisionObject& probe, uint32_t layerMask, bool hitTriggers, std::vector<Collider*>& found)
+      : m_probe(probe), m_layerMask(layerMask), m_hitTriggers(hitTriggers), m_found(found) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return MayReport(proxy, m_filter, m_layerMask, m_hitTriggers);
+    return MayReport(proxy, m_layerMask, m_hitTriggers);
   }
 
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
@@ -95,15 +103,14 @@ class OverlapCallback : public btCollisionWorld::ContactResultCallback {
     // Closest-point tests also report near misses.
     if (point.getDistance() > 0) return 0;
     const bool probeFirst = wrap0->getCollisionObject() == &m_probe;
-    Collider* collider = probeFirst ? PhysicsWorld::ColliderOf(wrap1->getCollisionObject(), index1)
-                                    : PhysicsWorld::ColliderOf(wrap0->getCollisionObject(), index0);
-    if (collider && m_filter(*collider, m_layerMask, m_hitTriggers)) m_found.push_back(collider);
+    Collider* collider = probeFirst ? ColliderOfHit(wrap1->getCollisionObject(), index1)
+                                    : ColliderOfHit(wrap0->getCollisionObject(), index0);
+    if (collider && Accepts(*collider, m_layerMask, m_hitTriggers)) m_found.push_back(collider);
     return 0;
   }
 
  private:
   const btCollisionObject& m_probe;
-  Filter m_filter;
   uint32_t m_layerMask;
   bool m_hitTriggers;
   std::vector<Collider*>& m_found;
@@ -127,20 +134,19 @@ bool SphereTouchesProbe(const btCollisionObject& probe, const btSphereShape& pro
 // Visits what the broadphase finds in the probe's box, as contactTest does, and keeps what touches the probe.
 class SphereOverlap : public btBroadphaseAabbCallback {
  public:
-  SphereOverlap(btCollisionWorld& world, btCollisionObject& probe, const btSphereShape& probeShape, Filter filter,
-                uint32_t layerMask, bool hitTriggers, std::vector<Collider*>& found)
+  SphereOverlap(btCollisionWorld& world, btCollisionObject& probe, const btSphereShape& probeShape, uint32_t layerMask,
+                bool hitTriggers, std::vector<Collider*>& found)
       : m_world(world),
         m_probe(probe),
         m_probeShape(probeShape),
-        m_filter(filter),
         m_layerMask(layerMask),
         m_hitTriggers(hitTriggers),
         m_found(found),
-        m_narrowphase(probe, filter, layerMask, hitTriggers, found) {}
+        m_narrowphase(probe, layerMask, hitTriggers, found) {}
 
   bool process(const btBroadphaseProxy* proxy) override {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (object == &m_probe || !MayReport(proxy, m_filter, m_layerMask, m_hitTriggers)) return true;
+    if (object == &m_probe || !MayReport(proxy, m_layerMask, m_hitTriggers)) return true;
     if (object->getUserIndex() == c_objectCollider &&
         object->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
       if (SphereTouchesProbe(m_probe, m_probeShape, *object)) {
@@ -157,7 +163,6 @@ class SphereOverlap : public btBroadphaseAabbCallback {
   btCollisionWorld& m_world;
   btCollisionObject& m_probe;
   const btSphereShape& m_probeShape;
-  Filter m_filter;
   uint32_t m_layerMask;
   bool m_hitTriggers;
   std::vector<Collider*>& m_found;
@@ -170,19 +175,33 @@ bool UsableRay(const Ray& ray, float maxDistance) {
 
 bool ByInstanceId(const Collider* a, const Collider* b) { return a->GetInstanceId() < b->GetInstanceId(); }
 
+// An overlap finds a handful of colliders: an insertion sort beats the general one there. Ids are unique,
+// so every sort gives the same order.
+void SortByInstanceId(std::vector<Collider*>& colliders) {
+  constexpr size_t c_small = 16;
+  if (colliders.size() > c_small) {
+    std::sort(colliders.begin(), colliders.end(), ByInstanceId);
+    return;
+  }
+  for (size_t i = 1; i < colliders.size(); ++i) {
+    Collider* const item = colliders[i];
+    size_t j = i;
+    for (; j > 0 && ByInstanceId(item, colliders[j - 1]); --j) colliders[j] = colliders[j - 1];
+    colliders[j] = item;
+  }
+}
+
 }  // namespace
 
 PhysicsQueries::PhysicsQueries(PhysicsWorld& world)
-    : m_world(world), m_probeShape(std::make_unique<btSphereShape>(1.0f)), m_probe(std::make_unique<btCollisionObject>()) {
+    : m_world(world),
+      m_probeShape(std::make_unique<btSphereShape>(1.0f)),
+      m_probe(std::make_unique<btCollisionObject>()),
+      m_probeBasis(std::make_unique<btMatrix3x3>(btQuaternion::getIdentity())) {
   m_probe->setCollisionShape(m_probeShape.get());
 }
 
 PhysicsQueries::~PhysicsQueries() = default;
-
-bool PhysicsQueries::Accepts(const Collider& collider, uint32_t layerMask, bool hitTriggers) {
-  if (collider.IsTrigger() && !hitTriggers) return false;
-  return (layerMask >> collider.GetSceneObject().Layer()) & 1u;
-}
 
 bool PhysicsQueries::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, bool hitTriggers, RaycastHit& hit) {
   if (!UsableRay(ray, maxDistance)) return false;
@@ -201,7 +220,7 @@ bool PhysicsQueries::Raycast(const Ray& ray, float maxDistance, uint32_t layerMa
 bool PhysicsQueries::CastClosest(const Ray& ray, float length, uint32_t layerMask, bool hitTriggers, RaycastHit& hit) {
   const btVector3 from = ToBullet(ray.origin);
   const btVector3 to = ToBullet(ray.GetPoint(length));
-  RayCallback callback(&PhysicsQueries::Accepts, layerMask, hitTriggers, true);
+  RayCallback callback(layerMask, hitTriggers, true);
   m_world.BulletWorld().rayTest(from, to, callback);
   if (callback.Hits().empty()) return false;
   const RayHitRecord& record = callback.Hits().front();
@@ -218,7 +237,7 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(const Ray& ray, float maxDist
   if (!UsableRay(ray, maxDistance)) return hits;
   m_world.SyncBeforeQuery();
   const float length = std::min(maxDistance, c_maxRayLength);
-  RayCallback callback(&PhysicsQueries::Accepts, layerMask, hitTriggers, false);
+  RayCallback callback(layerMask, hitTriggers, false);
   m_world.BulletWorld().rayTest(ToBullet(ray.origin), ToBullet(ray.GetPoint(length)), callback);
 
   // A mesh reports every triangle it crosses and a ray may cross a shape twice: keep each collider's nearest.
@@ -247,27 +266,29 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(const Ray& ray, float maxDist
 
 std::vector<Collider*> PhysicsQueries::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask,
                                                      bool hitTriggers) {
+  // Collected in a list kept between queries, so the answer is the only allocation.
+  OverlapSphere(center, radius, layerMask, hitTriggers, m_overlapScratch);
+  return std::vector<Collider*>(m_overlapScratch.begin(), m_overlapScratch.end());
+}
+
+void PhysicsQueries::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask, bool hitTriggers,
+                                   std::vector<Collider*>& found) {
+  found.clear();
   if (!(radius >= 0.0f)) {
     Log::Warning("OverlapSphere with radius " + std::to_string(radius) + " finds nothing");
-    return {};
+    return;
   }
   m_world.SyncBeforeQuery();
   // A zero radius still finds the colliders that contain the centre.
   m_probeShape->setUnscaledRadius(std::max(radius, 1e-4f));
-  m_probe->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
+  m_probe->setWorldTransform(btTransform(*m_probeBasis, ToBullet(center)));
   btVector3 boxMin;
   btVector3 boxMax;
   m_probeShape->getAabb(m_probe->getWorldTransform(), boxMin, boxMax);
-  // Collected in a list kept between queries (no query runs inside another), so the answer is the only
-  // allocation.
-  std::vector<Collider*>& found = m_overlapScratch;
-  found.clear();
-  SphereOverlap overlap(m_world.BulletWorld(), *m_probe, *m_probeShape, &PhysicsQueries::Accepts, layerMask,
-                        hitTriggers, found);
+  SphereOverlap overlap(m_world.BulletWorld(), *m_probe, *m_probeShape, layerMask, hitTriggers, found);
   m_world.BulletWorld().getBroadphase()->aabbTest(boxMin, boxMax, overlap);
-  std::sort(found.begin(), found.end(), ByInstanceId);
+  SortByInstanceId(found);
   found.erase(std::unique(found.begin(), found.end()), found.end());
-  return std::vector<Collider*>(found.begin(), found.end());
 }
 
 }  // namespace engine

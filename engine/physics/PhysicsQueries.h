@@ -11,6 +11,7 @@
 #include "engine/physics/RaycastHit.h"
 
 class btCollisionObject;
+class btMatrix3x3;
 class btSphereShape;
 
 namespace engine {
@@ -35,16 +36,19 @@ class PhysicsQueries {
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask, bool hitTriggers);
   // Colliders of the mask that overlap or touch the sphere, in instance-id order.
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, uint32_t layerMask, bool hitTriggers);
+  // The same into a list of the caller's (cleared first), which keeps its room from one query to the next.
+  void OverlapSphere(const Vector3& center, float radius, uint32_t layerMask, bool hitTriggers,
+                     std::vector<Collider*>& found);
 
  private:
-  // Whether a query with this mask and trigger choice may report the collider.
-  static bool Accepts(const Collider& collider, uint32_t layerMask, bool hitTriggers);
   bool CastClosest(const Ray& ray, float length, uint32_t layerMask, bool hitTriggers, RaycastHit& hit);
 
   PhysicsWorld& m_world;
   // The overlap query's sphere, kept between queries; it is never added to the world.
   std::unique_ptr<btSphereShape> m_probeShape;
   std::unique_ptr<btCollisionObject> m_probe;
+  // The probe's basis: the identity quaternion's matrix, made once rather than per query.
+  std::unique_ptr<btMatrix3x3> m_probeBasis;
   std::vector<Collider*> m_overlapScratch;  // what one overlap query collects
 };
 

@@ -270,9 +270,9 @@ bool Character::IsInChainOf(const engine::Component& part, const engine::SceneOb
 void Character::TryFight() {
   Character* const target = m_currentTarget.Get();
   if (!target) return;
-  const std::vector<engine::Collider*> colliders = engine::Physics::OverlapSphere(
-      Position(), m_attackDistance + Width(), engine::Physics::c_allLayers, engine::QueryTriggerInteraction::Collide);
-  for (const engine::Collider* collider : colliders) {
+  engine::Physics::OverlapSphere(Position(), m_attackDistance + Width(), m_nearby, engine::Physics::c_allLayers,
+                                 engine::QueryTriggerInteraction::Collide);
+  for (const engine::Collider* collider : m_nearby) {
     if (!IsInChainOf(*collider, target->GetSceneObject())) continue;
     if (IsFacing(target->Position(), m_attackAngle)) Fight();
     return;
@@ -325,9 +325,9 @@ void Character::AttackDelay() {
 
 std::vector<Character*> Character::GetTargetsInRange(float radius, float angle) const {
   std::vector<Character*> found;
-  const std::vector<engine::Collider*> colliders = engine::Physics::OverlapSphere(
-      Position(), radius, engine::Physics::c_allLayers, engine::QueryTriggerInteraction::Collide);
-  for (const engine::Collider* collider : colliders) {
+  engine::Physics::OverlapSphere(Position(), radius, m_nearby, engine::Physics::c_allLayers,
+                                 engine::QueryTriggerInteraction::Collide);
+  for (const engine::Collider* collider : m_nearby) {
     Character* const character = collider->GetComponentInParent<Character>(true);
     if (!character || character->IsEnemy() == IsEnemy()) continue;
     if (!IsFacing(character->Position(), angle)) continue;

@@ -19,6 +19,7 @@
 #include "engine/services/HapticsSdk.h"
 
 namespace engine {
+class Collider;
 template <class T>
 class TypeBuilder;
 }  // namespace engine
@@ -188,6 +189,9 @@ class Character : public engine::Component {
   bool m_isInit = false;                               // nothing moves before Init
   bool m_isFinish = false;                             // nothing left to fight; never cleared
   bool m_invincible = false;                           // cannot die
+  // What the last fight check's overlap found; kept for its room, read only within the check (no callback
+  // runs while it is walked).
+  mutable std::vector<engine::Collider*> m_nearby;
 };
 
 }  // namespace Qel
