@@ -16,6 +16,9 @@
 namespace engine {
 namespace {
 
+// What an overlap query usually finds at most.
+constexpr size_t c_expectedOverlaps = 8;
+
 // Beyond this length a first cast only finds the collider; a second, short one measures the hit.
 constexpr float c_preciseRayLength = 1000.0f;
 
@@ -266,9 +269,11 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(const Ray& ray, float maxDist
 
 std::vector<Collider*> PhysicsQueries::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask,
                                                      bool hitTriggers) {
-  // Collected in a list kept between queries, so the answer is the only allocation.
-  OverlapSphere(center, radius, layerMask, hitTriggers, m_overlapScratch);
-  return std::vector<Collider*>(m_overlapScratch.begin(), m_overlapScratch.end());
+  // Room for a handful from the start: a list grown from empty would be allocated again and again.
+  std::vector<Collider*> found;
+  found.reserve(c_expectedOverlaps);
+  OverlapSphere(center, radius, layerMask, hitTriggers, found);
+  return found;
 }
 
 void PhysicsQueries::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask, bool hitTriggers,

@@ -49,7 +49,6 @@ class PhysicsQueries {
   std::unique_ptr<btCollisionObject> m_probe;
   // The probe's basis: the identity quaternion's matrix, made once rather than per query.
   std::unique_ptr<btMatrix3x3> m_probeBasis;
-  std::vector<Collider*> m_overlapScratch;  // what one overlap query collects
 };
 
 }  // namespace engine

@@ -640,6 +640,20 @@ void PhysicsWorld::WriteBackBody(Rigidbody& body) {
   binding.wroteBack = true;
 }
 
+void PhysicsWorld::MoveRiders() {
+  // Colliders riding a body that moved: compound children moved with it; triggers follow now.
+  for (Collider* collider : m_colliders) {
+    ColliderBinding& binding = *collider->m_binding;
+    if (!binding.body || !binding.body->m_binding->wroteBack) continue;
+    const uint64_t version = collider->GetTransform().PoseVersion();
+    if (!binding.compoundChild && binding.objectInWorld && version != binding.poseVersion) {
+      binding.object->setWorldTransform(ColliderWorldTransform(*collider));
+      m_world->updateSingleAabb(binding.object.get());
+    }
+    binding.poseVersion = version;
+  }
+}
+
 void PhysicsWorld::OnPhysicsSimulate(float fixedDelta) {
   // A full sync leaves every collider and body in step with the scene. Until one of these changes, a new one
   // finds nothing to do: every pose change bumps the pose count (the write-back after a step too, so the
@@ -653,18 +667,13 @@ void PhysicsWorld::OnPhysicsSimulate(float fixedDelta) {
   }
   for (Rigidbody* body : m_bodies) ApplyBodyRequests(*body, fixedDelta);
   m_world->stepSimulation(fixedDelta, 0, fixedDelta);
-  for (Rigidbody* body : m_bodies) WriteBackBody(*body);
-  // Colliders riding a body that moved: compound children moved with it; triggers follow now.
-  for (Collider* collider : m_colliders) {
-    ColliderBinding& binding = *collider->m_binding;
-    if (!binding.body || !binding.body->m_binding->wroteBack) continue;
-    const uint64_t version = collider->GetTransform().PoseVersion();
-    if (!binding.compoundChild && binding.objectInWorld && version != binding.poseVersion) {
-      binding.object->setWorldTransform(ColliderWorldTransform(*collider));
-      m_world->updateSingleAabb(binding.object.get());
-    }
-    binding.poseVersion = version;
+  bool anyWroteBack = false;
+  for (Rigidbody* body : m_bodies) {
+    WriteBackBody(*body);
+    anyWroteBack = anyWroteBack || body->m_binding->wroteBack;
   }
+  // When no body moved, the walk over the riders would pass over every collider.
+  if (anyWroteBack) MoveRiders();
   // Every pose written back was recorded above.
   m_syncedPoseChanges = Transform::PoseChangeCount();
 }

@@ -122,6 +122,8 @@ class PhysicsWorld : public EngineService {
   void StripBody(Rigidbody& body);
   void ApplyBodyRequests(Rigidbody& body, float dt);
   void WriteBackBody(Rigidbody& body);
+  // After the write-back: colliders riding a body that moved take their new poses.
+  void MoveRiders();
   void WakeBodiesTouching(const btCollisionObject* object);
 
   std::unique_ptr<btDefaultCollisionConfiguration> m_configuration;
