@@ -18,6 +18,12 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_package(SDL2 REQUIRED CONFIG)
+# SDL's headers without linking the library: the engine opens SDL at run time (engine/sdl/SdlLibrary.h).
+if(NOT TARGET SDL2::Headers)
+  add_library(SDL2::Headers INTERFACE IMPORTED)
+  set_target_properties(SDL2::Headers PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${SDL2_INCLUDE_DIR}")
+endif()
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(GTest REQUIRED)

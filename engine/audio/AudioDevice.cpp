@@ -1,18 +1,20 @@
 #include "engine/audio/AudioDevice.h"
 
-#include <SDL.h>
-
 #include "engine/audio/AudioMixer.h"
+#include "engine/sdl/SdlLibrary.h"
 
 namespace engine {
 
 bool AudioDevice::Open(AudioMixer& mixer, std::string& error) {
   if (IsOpen()) return true;
+  const SdlFunctions* loaded = SdlLibrary::Load(error);
+  if (!loaded) return false;
+  const SdlFunctions& sdl = *loaded;
   // Started per device (SDL counts the starts), so the driver chosen by SDL_AUDIODRIVER is read again by
   // every engine.
   if (!m_subsystemStarted) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      error = std::string("SDL audio failed to start: ") + SDL_GetError();
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      error = std::string("SDL audio failed to start: ") + sdl.GetError();
       return false;
     }
     m_subsystemStarted = true;
@@ -26,24 +28,24 @@ bool AudioDevice::Open(AudioMixer& mixer, std::string& error) {
   wanted.userdata = &mixer;
   SDL_AudioSpec obtained{};
   // No changes allowed: SDL converts to whatever the hardware wants, so the mixer always writes this format.
-  m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  m_device = sdl.OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   if (m_device == 0) {
-    error = std::string("no sound device: ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    error = std::string("no sound device: ") + sdl.GetError();
+    sdl.QuitSubSystem(SDL_INIT_AUDIO);
     m_subsystemStarted = false;
     return false;
   }
-  SDL_PauseAudioDevice(m_device, 0);
+  sdl.PauseAudioDevice(m_device, 0);
   return true;
 }
 
 void AudioDevice::Close() {
   if (m_device != 0) {
-    SDL_CloseAudioDevice(m_device);
+    SdlLibrary::Functions().CloseAudioDevice(m_device);
     m_device = 0;
   }
   if (m_subsystemStarted) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SdlLibrary::Functions().QuitSubSystem(SDL_INIT_AUDIO);
     m_subsystemStarted = false;
   }
 }
@@ -54,11 +56,11 @@ void AudioDevice::Callback(void* mixer, uint8_t* stream, int bytes) {
 }
 
 void AudioDevice::Lock() {
-  if (m_device != 0) SDL_LockAudioDevice(m_device);
+  if (m_device != 0) SdlLibrary::Functions().LockAudioDevice(m_device);
 }
 
 void AudioDevice::Unlock() {
-  if (m_device != 0) SDL_UnlockAudioDevice(m_device);
+  if (m_device != 0) SdlLibrary::Functions().UnlockAudioDevice(m_device);
 }
 
 }  // namespace engine

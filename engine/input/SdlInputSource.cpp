@@ -1,10 +1,9 @@
 #include "engine/input/SdlInputSource.h"
 
-#include <SDL.h>
-
 #include <utility>
 
 #include "engine/core/Screen.h"
+#include "engine/sdl/SdlLibrary.h"
 
 namespace engine {
 
@@ -125,12 +124,15 @@ void SdlInputSource::Poll(int64_t /*frame*/, std::vector<InputEvent>& events) {
 }
 
 void SdlInputSource::ApplyCursorLock(CursorLockMode mode, bool visible) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-  SDL_SetRelativeMouseMode(mode == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
-  if (SDL_Window* window = SDL_GetMouseFocus()) {
-    SDL_SetWindowGrab(window, mode == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
+  // Without SDL loaded there is no video and so no cursor; loading it here would cost a headless run.
+  if (!SdlLibrary::IsLoaded()) return;
+  const SdlFunctions& sdl = SdlLibrary::Functions();
+  if (!sdl.WasInit(SDL_INIT_VIDEO)) return;
+  sdl.SetRelativeMouseMode(mode == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
+  if (SDL_Window* window = sdl.GetMouseFocus()) {
+    sdl.SetWindowGrab(window, mode == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
   }
-  SDL_ShowCursor(visible && mode != CursorLockMode::Locked ? SDL_ENABLE : SDL_DISABLE);
+  sdl.ShowCursor(visible && mode != CursorLockMode::Locked ? SDL_ENABLE : SDL_DISABLE);
 }
 
 }  // namespace engine

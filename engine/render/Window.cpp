@@ -1,16 +1,16 @@
 #include "engine/render/Window.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+
+#include "engine/sdl/SdlLibrary.h"
 
 namespace engine {
 namespace {
 
 // Largest size of the asked shape that fits the display's usable area, never larger than asked.
-void FitToDisplay(int& width, int& height) {
+void FitToDisplay(const SdlFunctions& sdl, int& width, int& height) {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  if (sdl.GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
   // Leave room for the title bar and borders, which the usable area does not count.
   const double scale = std::min({1.0, usable.w * 0.95 / width, usable.h * 0.92 / height});
   width = std::max(1, static_cast<int>(width * scale));
@@ -24,93 +24,96 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     error = "window size must be positive";
     return nullptr;
   }
+  const SdlFunctions* loaded = SdlLibrary::Load(error);
+  if (!loaded) return nullptr;
+  const SdlFunctions& sdl = *loaded;
   // The driver is chosen when video starts, so the hint must come first. Touches must not also arrive as
   // mouse events: the input source maps both to fingers.
-  if (settings.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (settings.headless) sdl.SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  sdl.SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  sdl.SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // Video stays up and the GL library loaded for the rest of the process once started: SDL would unload
   // the driver with the last window, and loading it again for every window costs time and strands the
   // driver's allocations (leak checkers report them).
   static bool videoStarted = false;
   if (!videoStarted) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      error = std::string("SDL video failed to start: ") + SDL_GetError();
+    if (sdl.InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = std::string("SDL video failed to start: ") + sdl.GetError();
       return nullptr;
     }
-    if (SDL_GL_LoadLibrary(nullptr) != 0) {
-      error = std::string("no OpenGL library: ") + SDL_GetError();
+    if (sdl.GL_LoadLibrary(nullptr) != 0) {
+      error = std::string("no OpenGL library: ") + sdl.GetError();
       return nullptr;
     }
     videoStarted = true;
   }
   std::unique_ptr<Window> window(new Window());
-  window->m_headless = settings.headless || std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
+  window->m_headless = settings.headless || std::string(sdl.GetCurrentVideoDriver()) == "offscreen";
 
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  sdl.GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  sdl.GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  sdl.GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  sdl.GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  sdl.GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  sdl.GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
   int width = settings.width;
   int height = settings.height;
-  if (settings.fitToDisplay && !window->m_headless) FitToDisplay(width, height);
+  if (settings.fitToDisplay && !window->m_headless) FitToDisplay(sdl, width, height);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (window->m_headless) flags |= SDL_WINDOW_HIDDEN;
   if (settings.resizable && !window->m_headless) flags |= SDL_WINDOW_RESIZABLE;
-  window->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window->m_window = sdl.CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       width, height, flags);
   if (!window->m_window) {
-    error = std::string("SDL could not open a window: ") + SDL_GetError();
+    error = std::string("SDL could not open a window: ") + sdl.GetError();
     return nullptr;
   }
-  window->m_context = SDL_GL_CreateContext(window->m_window);
+  window->m_context = sdl.GL_CreateContext(window->m_window);
   if (!window->m_context) {
-    error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    error = std::string("no OpenGL 3.3 core context: ") + sdl.GetError();
     return nullptr;  // the destructor closes the window
   }
-  SDL_GL_MakeCurrent(window->m_window, window->m_context);
-  if (!window->m_headless) SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+  sdl.GL_MakeCurrent(window->m_window, window->m_context);
+  if (!window->m_headless) sdl.GL_SetSwapInterval(settings.vsync ? 1 : 0);
   return window;
 }
 
 Window::~Window() {
-  if (m_context) SDL_GL_DeleteContext(m_context);
-  if (m_window) SDL_DestroyWindow(m_window);
+  if (m_context) SdlLibrary::Functions().GL_DeleteContext(m_context);
+  if (m_window) SdlLibrary::Functions().DestroyWindow(m_window);
 }
 
 int Window::DrawableWidth() const {
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(m_window, &w, &h);
+  SdlLibrary::Functions().GL_GetDrawableSize(m_window, &w, &h);
   return w;
 }
 
 int Window::DrawableHeight() const {
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(m_window, &w, &h);
+  SdlLibrary::Functions().GL_GetDrawableSize(m_window, &w, &h);
   return h;
 }
 
 int Window::WindowWidth() const {
   int w = 0, h = 0;
-  SDL_GetWindowSize(m_window, &w, &h);
+  SdlLibrary::Functions().GetWindowSize(m_window, &w, &h);
   return w;
 }
 
 int Window::WindowHeight() const {
   int w = 0, h = 0;
-  SDL_GetWindowSize(m_window, &w, &h);
+  SdlLibrary::Functions().GetWindowSize(m_window, &w, &h);
   return h;
 }
 
-void Window::MakeCurrent() { SDL_GL_MakeCurrent(m_window, m_context); }
+void Window::MakeCurrent() { SdlLibrary::Functions().GL_MakeCurrent(m_window, m_context); }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(m_window); }
+void Window::SwapBuffers() { SdlLibrary::Functions().GL_SwapWindow(m_window); }
 
-bool Window::PollEvent(SDL_Event& event) { return SDL_PollEvent(&event) == 1; }
+bool Window::PollEvent(SDL_Event& event) { return SdlLibrary::Functions().PollEvent(&event) == 1; }
 
-void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(m_window, title.c_str()); }
+void Window::SetTitle(const std::string& title) { SdlLibrary::Functions().SetWindowTitle(m_window, title.c_str()); }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/render/WindowSystem.h"
 
-#include <SDL.h>
-
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -9,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
+#include "engine/sdl/SdlLibrary.h"
 
 namespace engine {
 
@@ -107,7 +106,7 @@ void WindowSystem::HandleWindowEvent(const SDL_Event& event) {
 
 void WindowSystem::ApplyNativeDisplayWidth() {
   SDL_DisplayMode mode;
-  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) Screen::SetNativeDisplayWidth(mode.w);
+  if (SdlLibrary::Functions().GetDesktopDisplayMode(0, &mode) == 0) Screen::SetNativeDisplayWidth(mode.w);
 }
 
 void WindowSystem::ApplyDrawableSize() {

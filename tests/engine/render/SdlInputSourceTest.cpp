@@ -2,14 +2,13 @@
 // the input system as components see it.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/sdl/SdlLibrary.h"
 
 namespace engine::test {
 namespace {
@@ -141,9 +140,10 @@ class WindowInputTest : public RenderFixture {};
 
 TEST_F(WindowInputTest, EventsPushedToTheWindowReachTheTouchesOfTheSameFrame) {
   engine.GetService<WindowSystem>().UseAsInputSource();
+  const SdlFunctions& sdl = SdlLibrary::Functions();
   SDL_Event press = MouseButton(true, 4, 4);
-  press.button.windowID = SDL_GetWindowID(engine.GetService<WindowSystem>().GetWindow()->Handle());
-  ASSERT_EQ(SDL_PushEvent(&press), 1);
+  press.button.windowID = sdl.GetWindowID(engine.GetService<WindowSystem>().GetWindow()->Handle());
+  ASSERT_EQ(sdl.PushEvent(&press), 1);
   engine.Step();
   ASSERT_EQ(Input::TouchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
@@ -154,12 +154,12 @@ TEST_F(WindowInputTest, QuitEventRequestsQuitAndFocusFollowsTheWindow) {
   SDL_Event focus{};
   focus.type = SDL_WINDOWEVENT;
   focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  SDL_PushEvent(&focus);
+  SdlLibrary::Functions().PushEvent(&focus);
   engine.Step();
   EXPECT_FALSE(Application::IsFocused());
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  SDL_PushEvent(&quit);
+  SdlLibrary::Functions().PushEvent(&quit);
   engine.Step();
   EXPECT_TRUE(engine.HasQuit());
 }
@@ -171,7 +171,7 @@ namespace engine::test {
 namespace {
 
 TEST_F(WindowInputTest, ResizingTheWindowResizesTheScreenItsSafeAreaAndTheFrame) {
-  SDL_SetWindowSize(engine.GetService<WindowSystem>().GetWindow()->Handle(), 60, 90);
+  SdlLibrary::Functions().SetWindowSize(engine.GetService<WindowSystem>().GetWindow()->Handle(), 60, 90);
   const auto frame = Frame();
   EXPECT_EQ(Screen::Width(), 60);
   EXPECT_EQ(Screen::Height(), 90);
