@@ -5,10 +5,14 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonParser.h"
 
 namespace engine {
 
 bool JsonText::Parse(const std::string& text, Json& out, std::string* error) {
+  // The quick reader settles plain text with the very value the library would build and declines
+  // everything else, errors included, so the library still decides those.
+  if (JsonParser::TryParse(text, out)) return true;
   try {
     out = Json::parse(text);
     return true;

@@ -1,0 +1,277 @@
+#include "engine/data/JsonParser.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// The object's members as the plain list they are stored in: appending there skips the search for an
+// existing key that the object's own insert makes, since ReadObject has made that check already.
+using MemberList = std::vector<std::pair<const std::string, Json>>;
+using PendingMembers = std::vector<std::pair<std::string, Json>>;
+
+class Reader {
+ public:
+  explicit Reader(std::string_view text)
+      : m_at(text.data()), m_end(text.data() + text.size()), m_pending(JsonParser::c_maxDepth + 1) {}
+
+  // One value and nothing but white space after it.
+  bool ReadDocument(Json& out) {
+    SkipSpace();
+    if (!ReadValue(out, 0)) return false;
+    SkipSpace();
+    return m_at == m_end;
+  }
+
+ private:
+  bool AtEnd() const { return m_at == m_end; }
+
+  // The four white-space characters of JSON.
+  void SkipSpace() {
+    while (!AtEnd() && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) ++m_at;
+  }
+
+  bool ReadValue(Json& out, int depth) {
+    if (AtEnd()) return false;
+    switch (*m_at) {
+      case '{':
+        return ReadObject(out, depth + 1);
+      case '[':
+        return ReadArray(out, depth + 1);
+      case '"': {
+        std::string text;
+        if (!ReadString(text)) return false;
+        out = std::move(text);
+        return true;
+      }
+      case 't':
+        return ReadLiteral("true", Json(true), out);
+      case 'f':
+        return ReadLiteral("false", Json(false), out);
+      case 'n':
+        return ReadLiteral("null", Json(nullptr), out);
+      default:
+        return ReadNumber(out);
+    }
+  }
+
+  bool ReadLiteral(const char* word, Json value, Json& out) {
+    const size_t length = std::strlen(word);
+    if (static_cast<size_t>(m_end - m_at) < length || std::memcmp(m_at, word, length) != 0) return false;
+    m_at += length;
+    out = std::move(value);
+    return true;
+  }
+
+  bool ReadObject(Json& out, int depth) {
+    if (depth > JsonParser::c_maxDepth) return false;
+    ++m_at;  // '{'
+    // Members are gathered in a list kept for this depth and moved into the object once, at its final
+    // size: growing the object itself would copy every key at each growth, since its keys are const.
+    PendingMembers& pending = m_pending[depth];
+    pending.clear();
+    SkipSpace();
+    if (!AtEnd() && *m_at == '}') {
+      ++m_at;
+      out = Json(Json::value_t::object);
+      return true;
+    }
+    while (true) {
+      SkipSpace();
+      if (AtEnd() || *m_at != '"') return false;
+      std::string key;
+      if (!ReadString(key)) return false;
+      // A repeated key keeps its first place and takes the last value in the library; rare enough to
+      // leave to it.
+      for (const auto& member : pending) {
+        if (member.first == key) return false;
+      }
+      SkipSpace();
+      if (AtEnd() || *m_at != ':') return false;
+      ++m_at;
+      SkipSpace();
+      pending.emplace_back(std::move(key), Json());
+      if (!ReadValue(pending.back().second, depth)) return false;
+      SkipSpace();
+      if (AtEnd()) return false;
+      if (*m_at == ',') {
+        ++m_at;
+        continue;
+      }
+      if (*m_at != '}') return false;
+      ++m_at;
+      MoveInto(pending, out);
+      return true;
+    }
+  }
+
+  // The gathered members, in their order, as the object `out`.
+  static void MoveInto(PendingMembers& pending, Json& out) {
+    out = Json(Json::value_t::object);
+    MemberList& members = out.get_ref<Json::object_t&>();
+    members.reserve(pending.size());
+    for (auto& [key, value] : pending) members.emplace_back(std::move(key), std::move(value));
+    pending.clear();
+  }
+
+  bool ReadArray(Json& out, int depth) {
+    if (depth > JsonParser::c_maxDepth) return false;
+    ++m_at;  // '['
+    out = Json(Json::value_t::array);
+    Json::array_t& items = out.get_ref<Json::array_t&>();
+    SkipSpace();
+    if (!AtEnd() && *m_at == ']') {
+      ++m_at;
+      return true;
+    }
+    while (true) {
+      SkipSpace();
+      items.emplace_back();
+      if (!ReadValue(items.back(), depth)) return false;
+      SkipSpace();
+      if (AtEnd()) return false;
+      if (*m_at == ',') {
+        ++m_at;
+        continue;
+      }
+      if (*m_at != ']') return false;
+      ++m_at;
+      return true;
+    }
+  }
+
+  // Printable ASCII and the short escapes; a \u escape or any other byte is declined.
+  bool ReadString(std::string& text) {
+    ++m_at;  // '"'
+    while (true) {
+      const char* run = m_at;
+      while (!AtEnd() && IsPlain(static_cast<unsigned char>(*m_at))) ++m_at;
+      text.append(run, m_at);
+      if (AtEnd()) return false;
+      if (*m_at == '"') {
+        ++m_at;
+        return true;
+      }
+      if (*m_at != '\\' || m_end - m_at < 2) return false;
+      const char escaped = ShortEscape(m_at[1]);
+      if (escaped == 0) return false;
+      text.push_back(escaped);
+      m_at += 2;
+    }
+  }
+
+  static bool IsPlain(unsigned char c) { return c >= 0x20 && c <= 0x7F && c != '"' && c != '\\'; }
+
+  // The character a two-character escape stands for; 0 for \u and anything that is not an escape.
+  static char ShortEscape(char c) {
+    switch (c) {
+      case '"':
+        return '"';
+      case '\\':
+        return '\\';
+      case '/':
+        return '/';
+      case 'b':
+        return '\b';
+      case 'f':
+        return '\f';
+      case 'n':
+        return '\n';
+      case 'r':
+        return '\r';
+      case 't':
+        return '\t';
+      default:
+        return 0;
+    }
+  }
+
+  // JSON's number grammar. As in the library: a number without fraction or exponent is a signed
+  // integer when it starts with '-' and an unsigned one otherwise, and becomes a double only when it
+  // does not fit; anything else is a double, correctly rounded (as the C library's strtod rounds).
+  bool ReadNumber(Json& out) {
+    const char* start = m_at;
+    if (*m_at == '-') ++m_at;
+    if (AtEnd()) return false;
+    if (*m_at == '0') {
+      ++m_at;
+    } else if (!SkipDigits()) {
+      return false;
+    }
+    bool integral = true;
+    if (!AtEnd() && *m_at == '.') {
+      ++m_at;
+      if (!SkipDigits()) return false;
+      integral = false;
+    }
+    if (!AtEnd() && (*m_at == 'e' || *m_at == 'E')) {
+      ++m_at;
+      if (!AtEnd() && (*m_at == '+' || *m_at == '-')) ++m_at;
+      if (!SkipDigits()) return false;
+      integral = false;
+    }
+    if (integral && ReadInteger(start, out)) return true;
+    double value = 0;
+    const auto [end, failure] = std::from_chars(start, m_at, value);
+    if (failure != std::errc() || end != m_at) return false;
+    // Overflow and underflow are left to the library, which keeps what strtod makes of them: a zero
+    // is taken only when every digit before the exponent is one.
+    if (value == 0 ? !MantissaIsZero(start) : !std::isnormal(value)) return false;
+    out = value;
+    return true;
+  }
+
+  // Whether the number that starts at `start` (and ends at the reading position) has only zero digits
+  // before its exponent.
+  bool MantissaIsZero(const char* start) const {
+    for (const char* c = start; c != m_at && *c != 'e' && *c != 'E'; ++c) {
+      if (*c >= '1' && *c <= '9') return false;
+    }
+    return true;
+  }
+
+  bool ReadInteger(const char* start, Json& out) {
+    if (*start == '-') {
+      int64_t value = 0;
+      const auto [end, failure] = std::from_chars(start, m_at, value);
+      if (failure != std::errc() || end != m_at) return false;
+      out = value;
+      return true;
+    }
+    uint64_t value = 0;
+    const auto [end, failure] = std::from_chars(start, m_at, value);
+    if (failure != std::errc() || end != m_at) return false;
+    out = value;
+    return true;
+  }
+
+  // One or more decimal digits.
+  bool SkipDigits() {
+    const char* first = m_at;
+    while (!AtEnd() && *m_at >= '0' && *m_at <= '9') ++m_at;
+    return m_at != first;
+  }
+
+  const char* m_at;
+  const char* m_end;
+  // One list per depth, so that a nested object never moves the list of the object holding it.
+  std::vector<PendingMembers> m_pending;
+};
+
+}  // namespace
+
+bool JsonParser::TryParse(std::string_view text, Json& out) {
+  Json value;
+  if (!Reader(text).ReadDocument(value)) return false;
+  out = std::move(value);
+  return true;
+}
+
+}  // namespace engine
