@@ -134,12 +134,14 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) c
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+  const UiSystem* ui = Engine::Current().FindService<UiSystem>();
+  if (!ui) return false;
   const InputSystem& input = Input::System();
   if (pointerId == PointerEventData::c_mousePointerId) {
-    return input.MousePresent() && !RaycastAll(input.MousePosition()).empty();
+    return input.MousePresent() && ui->IsPointOverUi(input.MousePosition());
   }
   const Touch* touch = input.FindTouch(pointerId);
-  return touch && !RaycastAll(touch->position).empty();
+  return touch && ui->IsPointOverUi(touch->position);
 }
 
 const PointerEventData* EventSystem::PointerData(int pointerId) const {

@@ -10,14 +10,6 @@ namespace engine {
 
 RectTransform::RectTransform() = default;
 
-RectTransform* RectTransform::Of(Transform* transform) {
-  return transform && typeid(*transform) == typeid(RectTransform) ? static_cast<RectTransform*>(transform) : nullptr;
-}
-
-const RectTransform* RectTransform::Of(const Transform* transform) {
-  return Of(const_cast<Transform*>(transform));
-}
-
 RectTransform* RectTransform::ParentRect() const {
   Transform* parent = Parent();
   return parent == m_knownParent ? m_parentRect : Of(parent);

@@ -12,6 +12,8 @@
 // Setting one offset moves only that corner. When a rect's size changes, every UI behaviour on its object
 // hears OnRectTransformDimensionsChange, and children whose rect follows (stretched anchors) hear it too.
 // Moving the transform by its ordinary pose API keeps the anchored position in step.
+#include <typeinfo>
+
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -65,8 +67,10 @@ class RectTransform final : public Transform {
   // The parent's rect transform, or null under a plain transform or at the root.
   RectTransform* ParentRect() const;
   // The transform as a rect transform, or null (cheaper than a dynamic cast, which walks type names).
-  static RectTransform* Of(Transform* transform);
-  static const RectTransform* Of(const Transform* transform);
+  static RectTransform* Of(Transform* transform) {
+    return transform && typeid(*transform) == typeid(RectTransform) ? static_cast<RectTransform*>(transform) : nullptr;
+  }
+  static const RectTransform* Of(const Transform* transform) { return Of(const_cast<Transform*>(transform)); }
 
   // Re-reads the parent rect and re-applies the layout values: values written straight into the fields
   // (by a scene file or a clone) take effect here.

@@ -163,6 +163,16 @@ bool PassesRaycastFilters(const Graphic& graphic, const Vector2& point, const Sc
   return true;
 }
 
+// Whether the entry's graphic takes a pointer at the point: a raycast target under an enabled raycaster,
+// hit inside its rect and through the masks and groups above it.
+bool TakesPointerAt(const UiSystem::BatchEntry& entry, const UiSystem::Batch& batch, const Vector2& point) {
+  const Graphic& graphic = *entry.graphic;
+  if (!graphic.RaycastTarget() || !graphic.IsActiveAndEnabled()) return false;
+  if (!entry.canvasTakesPointers) return false;
+  if (!HitsRect(entry, point, !batch.worldSpace)) return false;
+  return PassesRaycastFilters(graphic, point, batch.canvas->GetSceneObject());
+}
+
 }  // namespace
 
 UiSystem::UiSystem(Engine& engine) : EngineService(engine) {
@@ -178,6 +188,11 @@ void UiSystem::Unregister(Canvas& canvas) {
   m_canvases.erase(std::remove(m_canvases.begin(), m_canvases.end(), &canvas), m_canvases.end());
 }
 
+std::optional<UiSystem::SortedCanvas> UiSystem::OwnBatchCanvas(Canvas& canvas) {
+  if (!canvas.IsActiveAndEnabled() || !canvas.HasOwnSortOrder()) return std::nullopt;
+  return SortedCanvas{&canvas, !canvas.IsScreenSpace(), canvas.SortingOrder()};
+}
+
 std::vector<UiSystem::SortedCanvas> UiSystem::CanvasesInDrawOrder() const {
   // The hierarchy keys share one buffer, so sorting allocates nothing per canvas.
   struct Sortable {
@@ -190,10 +205,11 @@ std::vector<UiSystem::SortedCanvas> UiSystem::CanvasesInDrawOrder() const {
   std::vector<Sortable> sortable;
   sortable.reserve(m_canvases.size());
   for (Canvas* canvas : m_canvases) {
-    if (!canvas->IsActiveAndEnabled() || !canvas->HasOwnSortOrder()) continue;
+    const std::optional<SortedCanvas> own = OwnBatchCanvas(*canvas);
+    if (!own) continue;
     const size_t keyBegin = keys.size();
     AppendHierarchyKey(keys, canvas->GetSceneObject());
-    sortable.push_back({{canvas, !canvas->IsScreenSpace(), canvas->SortingOrder()}, keyBegin, keys.size()});
+    sortable.push_back({*own, keyBegin, keys.size()});
   }
   const auto keyOf = [&keys](const Sortable& s) {
     return std::make_pair(keys.begin() + static_cast<std::ptrdiff_t>(s.keyBegin),
@@ -244,15 +260,18 @@ std::vector<UiSystem::Batch> UiSystem::CollectBatches() const {
   return batches;
 }
 
-bool UiSystem::MayTakePointers(const Canvas& canvas) {
-  const SceneObject* canvasObject = &canvas.GetSceneObject();
+std::vector<const SceneObject*> UiSystem::ObjectsAboveRaycasters() {
+  std::vector<const SceneObject*> objects;
+  objects.reserve(32);
   for (const GraphicRaycaster* raycaster : GraphicRaycaster::All()) {
     if (!raycaster->HasSceneObject() || !raycaster->Enabled()) continue;
-    for (const SceneObject* o = &raycaster->GetSceneObject(); o; o = o->ParentObject()) {
-      if (o == canvasObject) return true;
-    }
+    for (const SceneObject* o = &raycaster->GetSceneObject(); o; o = o->ParentObject()) objects.push_back(o);
   }
-  return false;
+  return objects;
+}
+
+bool UiSystem::MayTakePointers(const Canvas& canvas, const std::vector<const SceneObject*>& aboveRaycasters) {
+  return std::find(aboveRaycasters.begin(), aboveRaycasters.end(), &canvas.GetSceneObject()) != aboveRaycasters.end();
 }
 
 std::vector<UiDrawItem> UiSystem::DrawList() const {
@@ -297,18 +316,17 @@ std::vector<UiDrawItem> UiSystem::DrawList() const {
 std::vector<RaycastResult> UiSystem::RaycastAll(const Vector2& screenPoint) const {
   std::vector<RaycastResult> results;
   const std::vector<SortedCanvas> canvases = CanvasesInDrawOrder();
+  // Nothing a query does enables, disables or moves a raycaster, so the list holds for the whole query.
+  const std::vector<const SceneObject*> aboveRaycasters = ObjectsAboveRaycasters();
   for (size_t b = canvases.size(); b-- > 0;) {
     // A graphic takes pointers only through an enabled raycaster on its canvas's object, which lies on or
     // under the batch's canvas: without one there, no entry of the batch could be hit, so it is not walked.
-    if (!MayTakePointers(*canvases[b].canvas)) continue;
+    if (!MayTakePointers(*canvases[b].canvas, aboveRaycasters)) continue;
     const Batch batch = WalkBatch(canvases[b]);
     for (size_t d = batch.entries.size(); d-- > 0;) {
       const BatchEntry& entry = batch.entries[d];
+      if (!TakesPointerAt(entry, batch, screenPoint)) continue;
       Graphic& graphic = *entry.graphic;
-      if (!graphic.RaycastTarget() || !graphic.IsActiveAndEnabled()) continue;
-      if (!entry.canvasTakesPointers) continue;
-      if (!HitsRect(entry, screenPoint, !batch.worldSpace)) continue;
-      if (!PassesRaycastFilters(graphic, screenPoint, batch.canvas->GetSceneObject())) continue;
       RaycastResult r;
       r.object = &graphic.GetSceneObject();
       r.graphic = &graphic;
@@ -323,13 +341,30 @@ std::vector<RaycastResult> UiSystem::RaycastAll(const Vector2& screenPoint) cons
   return results;
 }
 
+bool UiSystem::IsPointOverUi(const Vector2& screenPoint) const {
+  // The draw order only orders the hits; whether there is one does not depend on it. Nothing a query
+  // looks at is changed by it, so stopping at the first hit gives the same answer.
+  const std::vector<const SceneObject*> aboveRaycasters = ObjectsAboveRaycasters();
+  for (Canvas* canvas : m_canvases) {
+    const std::optional<SortedCanvas> own = OwnBatchCanvas(*canvas);
+    if (!own || !MayTakePointers(*canvas, aboveRaycasters)) continue;
+    const Batch batch = WalkBatch(*own);
+    for (const BatchEntry& entry : batch.entries) {
+      if (TakesPointerAt(entry, batch, screenPoint)) return true;
+    }
+  }
+  return false;
+}
+
 std::optional<Ray> UiSystem::ScreenPointToRay(const Canvas& canvas, const Vector2& screenPoint) const {
   if (!m_rayProvider) return std::nullopt;
   return m_rayProvider(canvas, screenPoint);
 }
 
 void UiSystem::RefreshScreenCanvases() {
-  const std::vector<Canvas*> canvases = m_canvases;
+  // A nested call (from a canvas's upkeep) finds the kept storage taken and makes its own copy.
+  std::vector<Canvas*> canvases = std::move(m_upkeepCanvases);
+  canvases.assign(m_canvases.begin(), m_canvases.end());
   for (Canvas* canvas : canvases) {
     if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
     // The canvas is a root on an active object, which is all the scaler checks before applying; root-ness
@@ -339,6 +374,7 @@ void UiSystem::RefreshScreenCanvases() {
     if (found.scaler && found.scaler->Enabled()) setScale = found.scaler->ApplyToRoot(*found.firstCanvas);
     canvas->ApplyScreenRect(!setScale);
   }
+  m_upkeepCanvases = std::move(canvases);
 }
 
 void UiSystem::CountLayoutController(bool enabled) {

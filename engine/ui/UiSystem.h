@@ -65,7 +65,8 @@ class UiSystem : public EngineService {
   std::vector<UiDrawItem> DrawList() const;
   // Graphics under the point that take pointers, topmost first.
   std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) const;
-  bool IsPointOverUi(const Vector2& screenPoint) const { return !RaycastAll(screenPoint).empty(); }
+  // Whether RaycastAll(screenPoint) would find anything; it stops at the first hit and needs no draw order.
+  bool IsPointOverUi(const Vector2& screenPoint) const;
 
   void SetScreenRayProvider(ScreenRayProvider provider) { m_rayProvider = std::move(provider); }
   std::optional<Ray> ScreenPointToRay(const Canvas& canvas, const Vector2& screenPoint) const;
@@ -88,15 +89,21 @@ class UiSystem : public EngineService {
     bool worldSpace = false;
     int order = 0;
   };
+  // The canvas as the draw order sees it, or none when it is inactive or draws inside its parent's batch.
+  static std::optional<SortedCanvas> OwnBatchCanvas(Canvas& canvas);
   // The active canvases that draw as batches of their own, in draw order.
   std::vector<SortedCanvas> CanvasesInDrawOrder() const;
   // The canvas's graphics in draw order, with what the walk down to each learned.
   static Batch WalkBatch(const SortedCanvas& canvas);
-  // Whether an enabled raycaster sits on the canvas's object or below it; without one nothing in its batch
-  // takes pointers.
-  static bool MayTakePointers(const Canvas& canvas);
+  // Every object on or above an enabled raycaster's object. A canvas whose object is not among them has
+  // no enabled raycaster on or below it, so nothing in its batch takes pointers.
+  static std::vector<const SceneObject*> ObjectsAboveRaycasters();
+  static bool MayTakePointers(const Canvas& canvas, const std::vector<const SceneObject*>& aboveRaycasters);
 
   std::vector<Canvas*> m_canvases;
+  // The per-frame upkeep walks a copy of the canvases, since upkeep may enable or disable canvases; the
+  // copy's storage is kept between frames.
+  std::vector<Canvas*> m_upkeepCanvases;
   ScreenRayProvider m_rayProvider;
   int m_enabledLayoutControllers = 0;  // enabled on active objects
 };

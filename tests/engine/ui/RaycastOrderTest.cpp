@@ -110,6 +110,11 @@ TEST_F(RaycastOrderTest, RaycastersCountAtOnceWhereverTheyAreAddedMovedOrSwitche
   EXPECT_EQ(ui.RaycastAll({10, 10})[0].batch, 2);
   nestedRect->GetSceneObject().SetActive(false);
   EXPECT_EQ(Hits({10, 10}), (Names{"OnMain"}));
+  // With the main canvas gone, the nested canvas's raycaster alone lets a pointer hit anything.
+  nestedRect->GetSceneObject().SetActive(true);
+  main->GetSceneObject().SetActive(false);
+  EXPECT_EQ(Hits({10, 10}), (Names{"InNested"}));
+  EXPECT_TRUE(Hits({150, 150}).empty());
 }
 
 TEST_F(RaycastOrderTest, CanvasGroupsAndMasksFilter) {

@@ -56,10 +56,12 @@ class UiTest : public ::testing::Test {
 
   EventSystem* MakeEventSystem() { return SceneObject::Create("EventSystem")->AddComponent<EventSystem>(); }
 
-  // Names of the objects under the point, topmost first.
+  // Names of the objects under the point, topmost first. Every query also checks that the quick
+  // "is anything there" answer agrees with the full list.
   std::vector<std::string> Hits(const Vector2& p) const {
     std::vector<std::string> names;
     for (const RaycastResult& r : ui.RaycastAll(p)) names.push_back(r.object->Name());
+    EXPECT_EQ(ui.IsPointOverUi(p), !names.empty()) << "at (" << p.x << ", " << p.y << ")";
     return names;
   }
 };
