@@ -90,8 +90,12 @@ void CollectEntries(UiSystem::Batch& batch, const SceneObject& object, WalkConte
         batch.entries.resize(firstEntry);  // it draws as a batch of its own
         return;
       }
+      // On the batch's own canvas object the walk already knows whether a raycaster is there: nothing
+      // in the walk adds, removes or switches components.
+      if (canvas != batch.canvas) {
+        context.canvasTakesPointers = UiBehaviour::FindWithRole(object, c_uiRoleRaycaster) != nullptr;
+      }
       context.nearestCanvas = canvas;
-      context.canvasTakesPointers = UiBehaviour::FindWithRole(object, c_uiRoleRaycaster) != nullptr;
     } else if (roles & c_uiRoleCanvasGroup) {
       auto* group = static_cast<CanvasGroup*>(ui);
       context.groupAlpha = group->IgnoreParentGroups() ? group->Alpha() : context.groupAlpha * group->Alpha();

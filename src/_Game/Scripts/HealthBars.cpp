@@ -32,7 +32,13 @@ HealthBars::HealthBar* HealthBars::Show(const engine::Vector3& position, float c
   if (!screenPoint) return nullptr;
   Progression* bar = entry->progression.Get();
   if (!bar) return nullptr;
-  if (engine::Text* label = bar->Text()) label->SetText(text ? *text : OverlayPlacement::WholeNumber(current));
+  if (engine::Text* label = bar->Text()) {
+    if (text) {
+      label->SetText(*text);
+    } else {
+      label->SetText(OverlayPlacement::WholeNumber(current));
+    }
+  }
   // The name follows the owner: it only changes when another owner takes the bar.
   if (entry->id != instanceID) OverlayPlacement::Rename(bar->GetSceneObject(), "HB_", instanceID);
   entry->id = instanceID;

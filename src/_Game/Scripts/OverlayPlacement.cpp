@@ -1,6 +1,7 @@
 #include "_Game/Scripts/OverlayPlacement.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
@@ -11,20 +12,34 @@
 const OverlayPlacement::View* OverlayPlacement::CurrentView() {
   static View view;
   const int64_t frame = engine::Time::FrameCount();
+  // Within a frame the view holds while its camera lives and has not moved.
   engine::Camera* camera = view.frame == frame ? view.camera.Get() : nullptr;
+  if (camera && camera->GetTransform().PoseVersion() == view.poseVersion) return &view;
   if (!camera) camera = engine::Camera::Main();
   if (!camera) return nullptr;
-  const uint64_t poseVersion = camera->GetTransform().PoseVersion();
-  if (view.camera.Get() != camera || view.frame != frame || view.poseVersion != poseVersion) {
-    view.camera = camera;
-    view.frame = frame;
-    view.poseVersion = poseVersion;
-    view.worldToCamera = camera->WorldToCameraMatrix();
-    view.projection = camera->ProjectionMatrix();
-    view.pixelWidth = static_cast<float>(camera->PixelWidth());
-    view.pixelHeight = static_cast<float>(camera->PixelHeight());
-  }
+  view.camera = camera;
+  view.frame = frame;
+  view.poseVersion = camera->GetTransform().PoseVersion();
+  UpdateWorldToCamera(*camera, view);
+  view.projection = camera->ProjectionMatrix();
+  view.pixelWidth = static_cast<float>(camera->PixelWidth());
+  view.pixelHeight = static_cast<float>(camera->PixelHeight());
   return &view;
+}
+
+void OverlayPlacement::UpdateWorldToCamera(const engine::Camera& camera, View& view) {
+  if (camera.HasWorldToCameraOverride()) {
+    view.worldToCamera = camera.WorldToCameraMatrix();
+    view.cameraWorldKnown = false;
+    return;
+  }
+  // Without an override the matrix is the depth-flipped inverse of the camera's world matrix and nothing
+  // else, so the same world matrix bit for bit gives the same matrix bit for bit, whichever camera it is.
+  const engine::Matrix4x4 world = camera.GetTransform().LocalToWorldMatrix();
+  if (view.cameraWorldKnown && std::memcmp(world.m, view.cameraWorld.m, sizeof world.m) == 0) return;
+  view.worldToCamera = camera.WorldToCameraMatrix();
+  view.cameraWorld = world;
+  view.cameraWorldKnown = true;
 }
 
 std::optional<engine::Vector3> OverlayPlacement::ScreenPoint(const engine::Vector3& world) {

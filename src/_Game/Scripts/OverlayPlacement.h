@@ -36,10 +36,16 @@ class OverlayPlacement {
     int64_t frame = -1;
     uint64_t poseVersion = 0;
     engine::Matrix4x4 worldToCamera;
+    // The camera world matrix worldToCamera was made from, while it was made from one (no override).
+    bool cameraWorldKnown = false;
+    engine::Matrix4x4 cameraWorld;
     engine::Matrix4x4 projection;
     float pixelWidth = 0.0f;
     float pixelHeight = 0.0f;
   };
   // Null when there is no main camera.
   static const View* CurrentView();
+  // Sets the view's world-to-camera matrix from the camera. The camera mostly stands still from frame to
+  // frame, so the matrix (an inverse) is made again only when the camera's world matrix changed.
+  static void UpdateWorldToCamera(const engine::Camera& camera, View& view);
 };

@@ -201,6 +201,41 @@ TEST_F(OverlayTest, AnOwnerBehindTheCameraOrOffScreenHasNoBarUntilItIsBackInView
   }
 }
 
+// The camera's view is worked out once a frame and kept while the camera stands still: a bar must still
+// follow every move, a view set on the camera and its reset, each from the very next frame.
+TEST_F(OverlayTest, ABarFollowsTheCameraThroughMovesASetViewAndItsReset) {
+  HealthBars* pool = MakePool<HealthBars>(BarTemplate());
+  Qel::Life* owner = Owner("Watched", 1.0f);
+  engine::Transform& eye = m_camera->GetTransform();
+  const Vector3 start = eye.Position();
+  // Plays a frame and returns where the bar went, after checking it is where the camera sees its owner.
+  const auto barAfterAFrame = [&](const std::string& step) {
+    m_engine.Step();
+    const HealthBars::HealthBar* bar = BarOf(*pool, *owner);
+    if (!bar) {
+      ADD_FAILURE() << step << ": no bar";
+      return Vector3();
+    }
+    const Vector3 screen = m_camera->WorldToScreenPoint(owner->BarAnchor());
+    const Vector3 placed = bar->progression->GetSceneObject().GetTransform().Position();
+    EXPECT_NEAR(placed.x, screen.x, 1e-2f) << step;
+    EXPECT_NEAR(placed.y, screen.y, 1e-2f) << step;
+    return placed;
+  };
+  barAfterAFrame("at the start");
+  barAfterAFrame("standing still");
+  eye.SetPosition(start + Vector3(2.0f, 0.5f, 0.0f));
+  const engine::Matrix4x4 viewFromElsewhere = m_camera->WorldToCameraMatrix();
+  barAfterAFrame("moved");
+  eye.SetPosition(start);
+  const Vector3 fromStart = barAfterAFrame("moved back");
+  // The camera keeps the pose of the frame before, first seen through another view, then its own again.
+  m_camera->SetWorldToCameraMatrix(viewFromElsewhere);
+  EXPECT_GT((barAfterAFrame("through a set view") - fromStart).Magnitude(), 10.0f);
+  m_camera->ResetWorldToCameraMatrix();
+  barAfterAFrame("view reset");
+}
+
 TEST_F(OverlayTest, AnInactivePoolHidesEveryEntryEvenWhenRequested) {
   HealthBars* pool = MakePool<HealthBars>(BarTemplate());
   Owner("A", -1.0f);
