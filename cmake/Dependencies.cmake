@@ -18,7 +18,7 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_package(SDL2 REQUIRED CONFIG)
-# SDL's headers without linking the library: the engine opens SDL at run time (engine/sdl/SdlLibrary.h).
+# SDL's headers without linking the library: the engine opens SDL at run time (engine/platform/SdlLibrary.h).
 if(NOT TARGET SDL2::Headers)
   add_library(SDL2::Headers INTERFACE IMPORTED)
   set_target_properties(SDL2::Headers PROPERTIES

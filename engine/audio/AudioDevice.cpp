@@ -1,7 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/sdl/SdlLibrary.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
 

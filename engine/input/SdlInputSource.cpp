@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Screen.h"
-#include "engine/sdl/SdlLibrary.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
 

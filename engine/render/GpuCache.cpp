@@ -10,9 +10,9 @@ namespace engine {
 namespace {
 
 void DeleteMesh(GpuMesh& gpu) {
-  if (gpu.vertexArray) glDeleteVertexArrays(1, &gpu.vertexArray);
-  if (gpu.vertexBuffer) glDeleteBuffers(1, &gpu.vertexBuffer);
-  if (gpu.indexBuffer) glDeleteBuffers(1, &gpu.indexBuffer);
+  if (gpu.vertexArray) Gl().DeleteVertexArrays(1, &gpu.vertexArray);
+  if (gpu.vertexBuffer) Gl().DeleteBuffers(1, &gpu.vertexBuffer);
+  if (gpu.indexBuffer) Gl().DeleteBuffers(1, &gpu.indexBuffer);
   gpu = GpuMesh();
 }
 
@@ -20,7 +20,7 @@ void DeleteMesh(GpuMesh& gpu) {
 
 GpuCache::~GpuCache() {
   for (auto& [id, entry] : m_meshes) DeleteMesh(entry.gpu);
-  for (auto& [id, entry] : m_textures) glDeleteTextures(1, &entry.name);
+  for (auto& [id, entry] : m_textures) Gl().DeleteTextures(1, &entry.name);
 }
 
 const GpuMesh& GpuCache::Get(const std::shared_ptr<const Mesh>& mesh) {
@@ -34,9 +34,9 @@ const GpuMesh& GpuCache::Get(const std::shared_ptr<const Mesh>& mesh) {
 
 void GpuCache::Upload(const Mesh& mesh, MeshEntry& entry) {
   if (!entry.gpu.vertexArray) {
-    glGenVertexArrays(1, &entry.gpu.vertexArray);
-    glGenBuffers(1, &entry.gpu.vertexBuffer);
-    glGenBuffers(1, &entry.gpu.indexBuffer);
+    Gl().GenVertexArrays(1, &entry.gpu.vertexArray);
+    Gl().GenBuffers(1, &entry.gpu.vertexBuffer);
+    Gl().GenBuffers(1, &entry.gpu.indexBuffer);
   }
   const size_t count = mesh.Vertices().size();
   std::vector<float> interleaved;
@@ -47,21 +47,21 @@ void GpuCache::Upload(const Mesh& mesh, MeshEntry& entry) {
     const Vector2 uv = i < mesh.Uvs().size() ? mesh.Uvs()[i] : Vector2::Zero();
     interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
   }
-  glBindVertexArray(entry.gpu.vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, entry.gpu.vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+  Gl().BindVertexArray(entry.gpu.vertexArray);
+  Gl().BindBuffer(GL_ARRAY_BUFFER, entry.gpu.vertexBuffer);
+  Gl().BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
                GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.gpu.indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Triangles().size() * sizeof(uint32_t)),
+  Gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.gpu.indexBuffer);
+  Gl().BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Triangles().size() * sizeof(uint32_t)),
                mesh.Triangles().data(), GL_STATIC_DRAW);
   const GLsizei stride = 8 * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-  glBindVertexArray(0);
+  Gl().EnableVertexAttribArray(0);
+  Gl().VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+  Gl().EnableVertexAttribArray(1);
+  Gl().VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  Gl().EnableVertexAttribArray(2);
+  Gl().VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  Gl().BindVertexArray(0);
   entry.gpu.indexCount = static_cast<int>(mesh.Triangles().size());
   entry.version = mesh.Version();
 }
@@ -76,17 +76,17 @@ unsigned GpuCache::Get(const std::shared_ptr<Texture>& texture) {
 }
 
 void GpuCache::Upload(const Texture& texture, TextureEntry& entry) {
-  if (!entry.name) glGenTextures(1, &entry.name);
-  glBindTexture(GL_TEXTURE_2D, entry.name);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+  if (!entry.name) Gl().GenTextures(1, &entry.name);
+  Gl().BindTexture(GL_TEXTURE_2D, entry.name);
+  Gl().PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  Gl().TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                texture.Bytes().data());
   const GLint filter = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
   const GLint wrap = texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  Gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  Gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  Gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  Gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   entry.version = texture.Version();
 }
 
@@ -101,7 +101,7 @@ void GpuCache::Sweep() {
   }
   for (auto it = m_textures.begin(); it != m_textures.end();) {
     if (it->second.source.expired()) {
-      glDeleteTextures(1, &it->second.name);
+      Gl().DeleteTextures(1, &it->second.name);
       it = m_textures.erase(it);
     } else {
       ++it;

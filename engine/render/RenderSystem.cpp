@@ -123,14 +123,14 @@ void RenderSystem::RenderFrame() {
     return;
   }
   m_device->Target().Bind();
-  glViewport(0, 0, width, height);
-  glDisable(GL_SCISSOR_TEST);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDepthMask(GL_TRUE);
-  glStencilMask(0xFF);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClearStencil(0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  Gl().Viewport(0, 0, width, height);
+  Gl().Disable(GL_SCISSOR_TEST);
+  Gl().ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  Gl().DepthMask(GL_TRUE);
+  Gl().StencilMask(0xFF);
+  Gl().ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  Gl().ClearStencil(0);
+  Gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
   m_device->Sprites().ResetStats();
   CollectViews();
@@ -145,7 +145,7 @@ void RenderSystem::RenderFrame() {
   m_stats.drawCalls += m_device->Sprites().DrawCalls() + m_stats.meshesDrawn;
 
   m_device->Target().Bind();
-  glViewport(0, 0, width, height);
+  Gl().Viewport(0, 0, width, height);
   RunOverlays(width, height, true);
 
   if (!window.IsHeadless()) {
@@ -154,7 +154,7 @@ void RenderSystem::RenderFrame() {
   } else {
     // Nothing presents a headless frame, and a swap is what tells the driver a frame is done: without
     // this flush a software driver keeps queueing every frame's work (gigabytes over a long run).
-    glFlush();
+    Gl().Flush();
   }
   if (++m_framesSinceSweep >= c_sweepEveryFrames) {
     m_framesSinceSweep = 0;
@@ -178,7 +178,7 @@ bool RenderSystem::SaveScreenshot(const std::string& path) const {
 }
 
 void RenderSystem::WaitForGpu() const {
-  if (m_device) glFinish();
+  if (m_device) Gl().Finish();
 }
 
 }  // namespace engine

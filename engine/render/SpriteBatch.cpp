@@ -8,24 +8,24 @@
 namespace engine {
 
 SpriteBatch::SpriteBatch(ShaderProgram& shader) : m_shader(shader) {
-  glGenVertexArrays(1, &m_vertexArray);
-  glGenBuffers(1, &m_vertexBuffer);
-  glBindVertexArray(m_vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+  Gl().GenVertexArrays(1, &m_vertexArray);
+  Gl().GenBuffers(1, &m_vertexBuffer);
+  Gl().BindVertexArray(m_vertexArray);
+  Gl().BindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
   const GLsizei stride = sizeof(SpriteVertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+  Gl().EnableVertexAttribArray(0);
+  Gl().VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
+  Gl().EnableVertexAttribArray(1);
+  Gl().VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
+  Gl().EnableVertexAttribArray(2);
+  Gl().VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
-  glBindVertexArray(0);
+  Gl().BindVertexArray(0);
 }
 
 SpriteBatch::~SpriteBatch() {
-  glDeleteVertexArrays(1, &m_vertexArray);
-  glDeleteBuffers(1, &m_vertexBuffer);
+  Gl().DeleteVertexArrays(1, &m_vertexArray);
+  Gl().DeleteBuffers(1, &m_vertexBuffer);
 }
 
 void SpriteBatch::SetMatrix(const Matrix4x4& matrix) {
@@ -65,14 +65,14 @@ void SpriteBatch::Flush() {
   m_shader.Set("uMatrix", m_matrix);
   m_shader.Set("uAlphaClip", m_alphaClip);
   m_shader.Set("uTexture", 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, m_texture);
-  glBindVertexArray(m_vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(SpriteVertex)),
+  Gl().ActiveTexture(GL_TEXTURE0);
+  Gl().BindTexture(GL_TEXTURE_2D, m_texture);
+  Gl().BindVertexArray(m_vertexArray);
+  Gl().BindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+  Gl().BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(SpriteVertex)),
                m_vertices.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_vertices.size()));
-  glBindVertexArray(0);
+  Gl().DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_vertices.size()));
+  Gl().BindVertexArray(0);
   m_vertices.clear();
   ++m_drawCalls;
 }

@@ -45,16 +45,16 @@ void UiPass::DrawWorldCanvases(const CameraView& view, int frameWidth, int frame
   if (indices.empty()) return;
   Target target{view.ViewProjection(), frameWidth, frameHeight, true};
   const int x = static_cast<int>(view.viewport.x * frameWidth), y = static_cast<int>(view.viewport.y * frameHeight);
-  glViewport(x, y, std::max(1, static_cast<int>(view.viewport.width * frameWidth)),
+  Gl().Viewport(x, y, std::max(1, static_cast<int>(view.viewport.width * frameWidth)),
              std::max(1, static_cast<int>(view.viewport.height * frameHeight)));
   // Behind the world's geometry where it is nearer; never hiding what comes after.
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
+  Gl().Enable(GL_DEPTH_TEST);
+  Gl().DepthFunc(GL_LEQUAL);
+  Gl().DepthMask(GL_FALSE);
   DrawItems(indices, target, stats);
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
-  glViewport(0, 0, frameWidth, frameHeight);
+  Gl().Disable(GL_DEPTH_TEST);
+  Gl().DepthMask(GL_TRUE);
+  Gl().Viewport(0, 0, frameWidth, frameHeight);
 }
 
 void UiPass::DrawOverlayCanvases(int frameWidth, int frameHeight, RenderStats& stats) {
@@ -65,8 +65,8 @@ void UiPass::DrawOverlayCanvases(int frameWidth, int frameHeight, RenderStats& s
   if (indices.empty()) return;
   Target target{Matrix4x4::Ortho(0, static_cast<float>(frameWidth), 0, static_cast<float>(frameHeight), -1e5f, 1e5f),
                 frameWidth, frameHeight, false};
-  glViewport(0, 0, frameWidth, frameHeight);
-  glDisable(GL_DEPTH_TEST);
+  Gl().Viewport(0, 0, frameWidth, frameHeight);
+  Gl().Disable(GL_DEPTH_TEST);
   DrawItems(indices, target, stats);
 }
 
@@ -74,14 +74,14 @@ void UiPass::DrawItems(const std::vector<int>& indices, const Target& target, Re
   SpriteBatch& batch = m_device.Sprites();
   batch.SetMatrix(target.matrix);
   batch.SetAlphaClip(0.0f);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_STENCIL_TEST);
-  glStencilMask(0xFF);
+  Gl().Disable(GL_CULL_FACE);
+  Gl().Enable(GL_BLEND);
+  Gl().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  Gl().Enable(GL_STENCIL_TEST);
+  Gl().StencilMask(0xFF);
   m_stencilReference = -1;
   m_scissorOn = false;
-  glDisable(GL_SCISSOR_TEST);
+  Gl().Disable(GL_SCISSOR_TEST);
 
   std::vector<int> masks;  // open masks, outermost first
   int currentBatch = -1;
@@ -100,9 +100,9 @@ void UiPass::DrawItems(const std::vector<int>& indices, const Target& target, Re
       closeMasks(0);
       batch.Flush();
       // Each canvas starts from a clear stencil (the frame's may hold an earlier canvas's masks).
-      glDisable(GL_SCISSOR_TEST);
+      Gl().Disable(GL_SCISSOR_TEST);
       m_scissorOn = false;
-      glClear(GL_STENCIL_BUFFER_BIT);
+      Gl().Clear(GL_STENCIL_BUFFER_BIT);
       currentBatch = item.batch;
     }
     closeMasks(static_cast<size_t>(std::max(0, item.maskDepth)));
@@ -130,9 +130,9 @@ void UiPass::DrawItems(const std::vector<int>& indices, const Target& target, Re
   }
   closeMasks(0);
   batch.Flush();
-  glDisable(GL_STENCIL_TEST);
-  glDisable(GL_SCISSOR_TEST);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  Gl().Disable(GL_STENCIL_TEST);
+  Gl().Disable(GL_SCISSOR_TEST);
+  Gl().ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void UiPass::SetStencil(int reference, StencilWrite write) {
@@ -140,12 +140,12 @@ void UiPass::SetStencil(int reference, StencilWrite write) {
   m_device.Sprites().Flush();
   m_stencilReference = reference;
   m_stencilWrite = write;
-  glStencilFunc(GL_EQUAL, reference, 0xFF);
+  Gl().StencilFunc(GL_EQUAL, reference, 0xFF);
   const GLenum pass = write == StencilWrite::Raise ? GL_INCR : (write == StencilWrite::Lower ? GL_DECR : GL_KEEP);
-  glStencilOp(GL_KEEP, GL_KEEP, pass);
+  Gl().StencilOp(GL_KEEP, GL_KEEP, pass);
   // Shapes written to the stencil are not seen.
   const GLboolean color = write == StencilWrite::Keep ? GL_TRUE : GL_FALSE;
-  glColorMask(color, color, color, color);
+  Gl().ColorMask(color, color, color, color);
 }
 
 void UiPass::SetScissor(const UiDrawItem& item, const Target& target) {
@@ -166,10 +166,10 @@ void UiPass::SetScissor(const UiDrawItem& item, const Target& target) {
   m_scissorOn = on;
   std::copy(box, box + 4, m_scissor);
   if (on) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box[0], box[1], box[2], box[3]);
+    Gl().Enable(GL_SCISSOR_TEST);
+    Gl().Scissor(box[0], box[1], box[2], box[3]);
   } else {
-    glDisable(GL_SCISSOR_TEST);
+    Gl().Disable(GL_SCISSOR_TEST);
   }
 }
 

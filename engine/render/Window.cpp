@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/sdl/SdlLibrary.h"
+#include "engine/platform/GlLibrary.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
       error = std::string("no OpenGL library: ") + sdl.GetError();
       return nullptr;
     }
+    // The renderer's own GL functions, before anything draws.
+    if (!GlLibrary::Load(error)) return nullptr;
     videoStarted = true;
   }
   std::unique_ptr<Window> window(new Window());

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
-#include "engine/sdl/SdlLibrary.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
 

@@ -72,16 +72,16 @@ void WorldPass::Draw(const CameraView& view, const RenderSettings& settings, int
   const int y = static_cast<int>(view.viewport.y * frameHeight);
   const int w = std::max(1, static_cast<int>(view.viewport.width * frameWidth));
   const int h = std::max(1, static_cast<int>(view.viewport.height * frameHeight));
-  glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
-  glEnable(GL_SCISSOR_TEST);
+  Gl().Viewport(x, y, w, h);
+  Gl().Scissor(x, y, w, h);
+  Gl().Enable(GL_SCISSOR_TEST);
   ClearBackground(view, settings);
 
   Collect(view, stats);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
+  Gl().Enable(GL_DEPTH_TEST);
+  Gl().DepthFunc(GL_LEQUAL);
+  Gl().Enable(GL_CULL_FACE);
+  Gl().CullFace(GL_BACK);
   SetFrameUniforms(view, settings);
   for (const Item& item : m_opaque) DrawMesh(static_cast<MeshRenderer&>(*item.renderer));
   for (const Item& item : m_transparent) {
@@ -95,10 +95,10 @@ void WorldPass::Draw(const CameraView& view, const RenderSettings& settings, int
   }
   stats.meshesDrawn += static_cast<int>(m_opaque.size());
   DrawDebugLines(view, w, h);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
+  Gl().DepthMask(GL_TRUE);
+  Gl().Disable(GL_BLEND);
+  Gl().Disable(GL_CULL_FACE);
+  Gl().Disable(GL_SCISSOR_TEST);
 }
 
 // Each line is a quad of constant width on the screen, built in normalised device coordinates after the
@@ -110,16 +110,16 @@ void WorldPass::DrawDebugLines(const CameraView& view, int viewportWidth, int vi
   SpriteBatch& batch = m_device.Sprites();
   batch.SetMatrix(Matrix4x4::Identity());
   batch.SetAlphaClip(0.0f);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_CULL_FACE);
-  glDepthMask(GL_FALSE);
+  Gl().Enable(GL_BLEND);
+  Gl().BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  Gl().Disable(GL_CULL_FACE);
+  Gl().DepthMask(GL_FALSE);
   const unsigned white = m_device.WhiteTexture();
   for (const bool depthTest : {true, false}) {
     if (depthTest) {
-      glEnable(GL_DEPTH_TEST);
+      Gl().Enable(GL_DEPTH_TEST);
     } else {
-      glDisable(GL_DEPTH_TEST);
+      Gl().Disable(GL_DEPTH_TEST);
     }
     for (const DebugLine& line : lines->Lines()) {
       if (line.depthTest != depthTest) continue;
@@ -138,31 +138,31 @@ void WorldPass::DrawDebugLines(const CameraView& view, int viewportWidth, int vi
     }
     batch.Flush();
   }
-  glEnable(GL_DEPTH_TEST);
+  Gl().Enable(GL_DEPTH_TEST);
 }
 
 void WorldPass::ClearBackground(const CameraView& view, const RenderSettings& settings) {
-  glDepthMask(GL_TRUE);
-  glStencilMask(0xFF);
+  Gl().DepthMask(GL_TRUE);
+  Gl().StencilMask(0xFF);
   switch (view.clear) {
     case CameraClear::Skybox: {
       const Material* sky = settings.skybox.get();
       if (sky && sky->Shader() == ShaderKind::Skybox) {
-        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        Gl().Clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         DrawSky(view, *sky);
         return;
       }
       const Color c = sky ? sky->GetColor() : view.background;
-      glClearColor(c.r, c.g, c.b, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      Gl().ClearColor(c.r, c.g, c.b, 1.0f);
+      Gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       return;
     }
     case CameraClear::SolidColor:
-      glClearColor(view.background.r, view.background.g, view.background.b, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      Gl().ClearColor(view.background.r, view.background.g, view.background.b, 1.0f);
+      Gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       return;
     case CameraClear::DepthOnly:
-      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      Gl().Clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       return;
     case CameraClear::Nothing:
       return;
@@ -198,12 +198,12 @@ void WorldPass::DrawSky(const CameraView& view, const Material& sky) {
                     {{x1, y1, 0}, {0, 0}, colorAt(x1, y1)}, {{x1, y0, 0}, {0, 0}, colorAt(x1, y0)});
     }
   }
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  glDepthMask(GL_FALSE);
+  Gl().Disable(GL_DEPTH_TEST);
+  Gl().Disable(GL_BLEND);
+  Gl().Disable(GL_CULL_FACE);
+  Gl().DepthMask(GL_FALSE);
   batch.Flush();
-  glDepthMask(GL_TRUE);
+  Gl().DepthMask(GL_TRUE);
 }
 
 void WorldPass::Collect(const CameraView& view, RenderStats& stats) {
@@ -284,18 +284,18 @@ void WorldPass::SetFrameUniforms(const CameraView& view, const RenderSettings& s
 void WorldPass::ApplyBlend(const Material& material) {
   switch (material.Blend()) {
     case BlendMode::Opaque:
-      glDisable(GL_BLEND);
-      glDepthMask(GL_TRUE);
+      Gl().Disable(GL_BLEND);
+      Gl().DepthMask(GL_TRUE);
       return;
     case BlendMode::Transparent:
-      glEnable(GL_BLEND);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      glDepthMask(GL_FALSE);
+      Gl().Enable(GL_BLEND);
+      Gl().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      Gl().DepthMask(GL_FALSE);
       return;
     case BlendMode::Additive:
-      glEnable(GL_BLEND);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-      glDepthMask(GL_FALSE);
+      Gl().Enable(GL_BLEND);
+      Gl().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      Gl().DepthMask(GL_FALSE);
       return;
   }
 }
@@ -309,15 +309,15 @@ void WorldPass::DrawMesh(MeshRenderer& renderer) {
   shader.SetMatrix3("uNormalMatrix", model.Inverse().Transpose());
   shader.Set("uColor", material.GetColor());
   shader.Set("uLit", material.Shader() == ShaderKind::Lit ? 1 : 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, material.MainTexture() ? m_device.Cache().Get(material.MainTexture())
+  Gl().ActiveTexture(GL_TEXTURE0);
+  Gl().BindTexture(GL_TEXTURE_2D, material.MainTexture() ? m_device.Cache().Get(material.MainTexture())
                                                       : m_device.WhiteTexture());
   ApplyBlend(material);
   // A mirroring scale turns the winding inside out.
-  glFrontFace(model.Determinant() < 0.0f ? GL_CCW : GL_CW);
-  glBindVertexArray(gpu.vertexArray);
-  glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-  glBindVertexArray(0);
+  Gl().FrontFace(model.Determinant() < 0.0f ? GL_CCW : GL_CW);
+  Gl().BindVertexArray(gpu.vertexArray);
+  Gl().DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  Gl().BindVertexArray(0);
 }
 
 void WorldPass::DrawParticles(const CameraView& view, ParticleSystem& system, RenderStats& stats) {
@@ -328,7 +328,7 @@ void WorldPass::DrawParticles(const CameraView& view, ParticleSystem& system, Re
   batch.SetMatrix(view.ViewProjection());
   batch.SetAlphaClip(0.0f);
   ApplyBlend(material);
-  glDisable(GL_CULL_FACE);
+  Gl().Disable(GL_CULL_FACE);
   const Color tint = material.GetColor();
   for (const Particle& p : system.Particles()) {
     const Vector3 centre = system.WorldPosition(p);
@@ -340,7 +340,7 @@ void WorldPass::DrawParticles(const CameraView& view, ParticleSystem& system, Re
   }
   batch.Flush();
   stats.particles += system.ParticleCount();
-  glEnable(GL_CULL_FACE);
+  Gl().Enable(GL_CULL_FACE);
 }
 
 }  // namespace engine

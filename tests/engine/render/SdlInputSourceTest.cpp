@@ -8,7 +8,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/RenderFixture.h"
-#include "engine/sdl/SdlLibrary.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine::test {
 namespace {

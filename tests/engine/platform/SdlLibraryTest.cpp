@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/sdl/SdlLibrary.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine::test {
 namespace {
