@@ -290,6 +290,42 @@ TEST_F(LevelSpawnTest, WithoutAGameManagerMergesAreCountedButNotSent) {
   EXPECT_TRUE(DesignEvents().empty());
 }
 
+// The level asks for the game manager on its merges, spawns and wins: the registered one, as long as some
+// game manager stands on an active object.
+TEST_F(LevelSpawnTest, TheGameManagerAskedIsTheRegisteredOneWhileAnyStandsOnAnActiveObject) {
+  EXPECT_EQ(Level::GetGameManager(), nullptr);
+  Qel::GameManager* manager = AddGameManager();
+  ASSERT_EQ(Qel::GameManager::InstanceIfAlive(), manager);
+  EXPECT_EQ(Level::GetGameManager(), manager);
+
+  // On an inactive object it is not found, though it stays registered.
+  manager->GetSceneObject().SetActive(false);
+  EXPECT_EQ(Level::GetGameManager(), nullptr);
+  EXPECT_EQ(Qel::GameManager::InstanceIfAlive(), manager);
+  manager->GetSceneObject().SetActive(true);
+  EXPECT_EQ(Level::GetGameManager(), manager);
+
+  // Pending destruction it still answers, until it is destroyed at the end of the frame.
+  engine::Object::Destroy(&manager->GetSceneObject());
+  EXPECT_EQ(Level::GetGameManager(), manager);
+  engine.Step();
+  EXPECT_EQ(Level::GetGameManager(), nullptr);
+
+  // One below another object can't be kept across loads; it answers all the same, and so does one that
+  // is found but not yet registered.
+  engine::SceneObject* holder = engine::SceneObject::Create("Holder");
+  engine::SceneObject* child = engine::SceneObject::Create("Child");
+  child->SetActive(false);
+  child->GetTransform().SetParent(&holder->GetTransform());
+  Qel::GameManager* held = child->AddComponent<Qel::GameManager>();
+  EXPECT_EQ(Level::GetGameManager(), nullptr);
+  child->SetActive(true);
+  Qel::GameManager::ResetStaticStateForTests();
+  EXPECT_EQ(Level::GetGameManager(), held);
+  EXPECT_EQ(Qel::GameManager::InstanceIfAlive(), held);
+  EXPECT_NE(child->GetScene(), &engine.KeptScene());
+}
+
 // --- Tutorials.
 
 class LevelTutorialTest : public LevelFixture {
