@@ -5,6 +5,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -54,6 +55,112 @@ class NearestPointQuery : public dtPolyQuery {
   dtPolyRef m_best = 0;
   float m_bestPoint[3] = {0, 0, 0};
   float m_bestDistanceSq = std::numeric_limits<float>::max();
+};
+
+// Detour's nearest-polygon search, with the same answer for less work. Detour visits every polygon that
+// meets the box, in the order queryPolygons gives them, works out each one's closest point and a distance
+// (the height above the polygon, less the climb, for a point over it; else the straight-line distance),
+// and keeps the first polygon of the smallest distance. That first polygon of the smallest distance is
+// the answer whatever polygons of larger distance are left out. A polygon whose xz bounds the point lies
+// well outside of can't have the point over it, and its closest point lies within those bounds, so its
+// distance is at least the squared xz gap to them (the rounding of each step keeps that order). So the
+// polygons are first gathered with that lower bound; the one of the smallest bound gives a distance
+// that every polygon of a larger bound exceeds, and only the others are measured, in Detour's order,
+// with Detour's arithmetic.
+class NearestPolygonSearch : public dtPolyQuery {
+ public:
+  NearestPolygonSearch(const dtNavMeshQuery& query, const float* center) : m_query(query), m_center(center) {}
+
+  void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override {
+    for (int i = 0; i < count; ++i) {
+      if (m_count == c_capacity) {
+        m_overflowed = true;
+        return;
+      }
+      m_candidates[m_count++] = {refs[i], tile->header->walkableClimb, XzGapSquared(*tile, *polys[i])};
+    }
+  }
+
+  // False when more polygons met the box than are kept: Detour's own search must answer then.
+  bool Complete() const { return !m_overflowed; }
+
+  // The first polygon of the smallest distance, as Detour picks it; 0 when none met the box.
+  dtPolyRef Nearest(float* nearestPoint) const {
+    if (m_count == 0) return 0;
+    int first = 0;
+    for (int i = 1; i < m_count; ++i) {
+      if (m_candidates[i].lowerBound < m_candidates[first].lowerBound) first = i;
+    }
+    float firstPoint[3];
+    const float firstDistance = Distance(m_candidates[first], firstPoint);
+    dtPolyRef nearest = 0;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (int i = 0; i < m_count; ++i) {
+      const Candidate& candidate = m_candidates[i];
+      if (candidate.lowerBound > firstDistance) continue;  // farther than the first measured: never the nearest
+      float point[3];
+      const float distance = i == first ? firstDistance : Distance(candidate, point);
+      if (distance < nearestDistance) {
+        nearestDistance = distance;
+        nearest = candidate.ref;
+        dtVcopy(nearestPoint, i == first ? firstPoint : point);
+      }
+    }
+    return nearest;
+  }
+
+ private:
+  static constexpr int c_capacity = 64;
+  struct Candidate {
+    dtPolyRef ref;
+    float walkableClimb;
+    float lowerBound;
+  };
+
+  // The squared xz distance from the centre to the polygon's vertex bounds, widened by far more than any
+  // rounding of a point on the polygon's edges; 0 when the centre is within them.
+  float XzGapSquared(const dtMeshTile& tile, const dtPoly& poly) const {
+    float minX = std::numeric_limits<float>::max(), maxX = -minX, minZ = minX, maxZ = -minX;
+    for (int k = 0; k < poly.vertCount; ++k) {
+      const float* v = &tile.verts[poly.verts[k] * 3];
+      minX = std::min(minX, v[0]);
+      maxX = std::max(maxX, v[0]);
+      minZ = std::min(minZ, v[2]);
+      maxZ = std::max(maxZ, v[2]);
+    }
+    const float gapX = GapOutside(m_center[0], minX, maxX);
+    const float gapZ = GapOutside(m_center[2], minZ, maxZ);
+    return gapX * gapX + gapZ * gapZ;
+  }
+
+  static float GapOutside(float value, float low, float high) {
+    low -= Slack(low);
+    high += Slack(high);
+    if (value < low) return low - value;
+    if (value > high) return value - high;
+    return 0.0f;
+  }
+
+  static float Slack(float bound) { return 0.01f + 1e-4f * std::fabs(bound); }
+
+  // Detour's distance of a polygon from the centre, step for step, and its closest point.
+  float Distance(const Candidate& candidate, float* closest) const {
+    bool overPolygon = false;
+    m_query.closestPointOnPoly(candidate.ref, m_center, closest, &overPolygon);
+    float diff[3];
+    dtVsub(diff, m_center, closest);
+    if (overPolygon) {
+      const float above = dtAbs(diff[1]) - candidate.walkableClimb;
+      return above > 0 ? above * above : 0;
+    }
+    return dtVlenSqr(diff);
+  }
+
+  const dtNavMeshQuery& m_query;
+  const float* m_center;
+  Candidate m_candidates[c_capacity];
+  int m_count = 0;
+  bool m_overflowed = false;
 };
 
 dtQueryFilter FilterFor(int areaMask) {
@@ -306,10 +413,14 @@ bool NavMeshData::FindNearest(const Vector3& point, const Vector3& halfExtents, 
   const float center[3] = {point.x, point.y, point.z};
   const float extents[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
   float found[3];
-  if (dtStatusFailed(m_query->findNearestPoly(center, extents, m_filter.get(), &ref, found)) || ref == 0) {
+  NearestPolygonSearch search(*m_query, center);
+  if (dtStatusFailed(m_query->queryPolygons(center, extents, m_filter.get(), &search))) return false;
+  if (search.Complete()) {
+    ref = search.Nearest(found);
+  } else if (dtStatusFailed(m_query->findNearestPoly(center, extents, m_filter.get(), &ref, found))) {
     ref = 0;
-    return false;
   }
+  if (ref == 0) return false;
   nearest = {found[0], found[1], found[2]};
   return true;
 }

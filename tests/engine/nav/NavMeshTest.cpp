@@ -1,13 +1,23 @@
 // Building the mesh from sources and geometry, obstacle carving, nearest-point sampling and paths.
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "NavTestScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshBakeFile.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavigationService.h"
 
@@ -20,6 +30,77 @@ float PathLength(const std::vector<Vector3>& corners) {
   float length = 0.0f;
   for (size_t i = 1; i < corners.size(); ++i) length += Vector3::Distance(corners[i - 1], corners[i]);
   return length;
+}
+
+// Probe points for a mesh: a grid over its bounds and beyond, at heights below, on and above it, and
+// points on, just inside and just outside every polygon corner and edge middle.
+std::vector<Vector3> ProbePoints(const dtMeshTile& tile) {
+  const float* low = tile.header->bmin;
+  const float* high = tile.header->bmax;
+  std::vector<Vector3> points;
+  const float heights[] = {low[1] - 1.0f, 0.5f * (low[1] + high[1]), high[1] + 0.3f, high[1] + 3.0f};
+  for (float x = low[0] - 6.0f; x <= high[0] + 6.0f; x += 0.61f) {
+    for (float z = low[2] - 6.0f; z <= high[2] + 6.0f; z += 0.61f) {
+      for (float y : heights) points.push_back({x, y, z});
+    }
+  }
+  for (int p = 0; p < tile.header->polyCount; ++p) {
+    const dtPoly& poly = tile.polys[p];
+    for (int k = 0; k < poly.vertCount; ++k) {
+      const float* a = &tile.verts[poly.verts[k] * 3];
+      const float* b = &tile.verts[poly.verts[(k + 1) % poly.vertCount] * 3];
+      for (const Vector3 at : {Vector3(a[0], a[1], a[2]), Vector3(0.5f * (a[0] + b[0]), a[1], 0.5f * (a[2] + b[2]))}) {
+        for (const float step : {0.0f, 1e-6f, 1e-3f, 0.02f, 0.3f}) {
+          for (const Vector3 offset : {Vector3(step, 0, 0), Vector3(-step, 0, 0), Vector3(0, 0, step),
+                                       Vector3(0, 0, -step), Vector3(step, 0.5f, -step)}) {
+            points.push_back(at + offset);
+          }
+        }
+      }
+    }
+  }
+  return points;
+}
+
+// FindNearest answers with the very polygon and point, bit for bit, of Detour's own nearest-polygon search.
+void ExpectNearestAsDetour(const NavMeshData& mesh, const std::string& what) {
+  const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh.Mesh())->getTile(0);
+  ASSERT_TRUE(tile && tile->header) << what;
+  const std::vector<Vector3> points = ProbePoints(*tile);
+  int checked = 0, found = 0, differences = 0;
+  std::ostringstream firstDifferences;
+  for (const Vector3 extents : {Vector3(5, 5, 5), Vector3(1, 2, 1), Vector3(2, 4, 2), Vector3(0.2f, 0.2f, 0.2f)}) {
+    for (const Vector3& point : points) {
+      NavPolyRef ref = 0;
+      Vector3 nearest;
+      const bool answered = mesh.FindNearest(point, extents, ref, nearest);
+      const float center[3] = {point.x, point.y, point.z};
+      const float halfExtents[3] = {extents.x, extents.y, extents.z};
+      dtPolyRef expectedRef = 0;
+      float expected[3] = {0, 0, 0};
+      mesh.Query()->findNearestPoly(center, halfExtents, &mesh.Filter(), &expectedRef, expected);
+      ++checked;
+      found += answered ? 1 : 0;
+      const bool same = answered == (expectedRef != 0) && ref == expectedRef &&
+                        (!answered || std::memcmp(&nearest.x, &expected[0], sizeof(float)) == 0) &&
+                        (!answered || std::memcmp(&nearest.y, &expected[1], sizeof(float)) == 0) &&
+                        (!answered || std::memcmp(&nearest.z, &expected[2], sizeof(float)) == 0);
+      if (!same && differences++ < 5) {
+        firstDifferences << "\n  " << point.ToString() << " within " << extents.ToString() << ": " << ref << " "
+                         << nearest.ToString() << " against " << expectedRef << " (" << expected[0] << ", "
+                         << expected[1] << ", " << expected[2] << ")";
+      }
+    }
+  }
+  EXPECT_EQ(differences, 0) << what << ", " << checked << " points:" << firstDifferences.str();
+  EXPECT_GT(found, checked / 10) << what << ": the probes should mostly reach the mesh";
+}
+
+std::unique_ptr<NavMeshData> ReadBakedMesh(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (bytes.size() <= NavMeshBakeFile::c_headerSize) return nullptr;
+  return NavMeshData::FromBytes(bytes.data() + NavMeshBakeFile::c_headerSize, bytes.size() - NavMeshBakeFile::c_headerSize);
 }
 
 class NavMeshTest : public ::testing::Test {
@@ -211,6 +292,36 @@ TEST_F(NavMeshTest, TheSameGeometryGivesTheSameMesh) {
   b->CalculatePath({-10, 0, -10}, {10, 0, 12}, pb);
   ASSERT_EQ(pa.size(), pb.size());
   for (size_t i = 0; i < pa.size(); ++i) EXPECT_EQ(pa[i], pb[i]);
+}
+
+TEST(NavMeshNearestTest, TheNearestPolygonIsDetoursOwnOnBuiltAndBakedMeshes) {
+  Engine engine;
+  // Steps, a ramp, turned obstacles and an island: polygons of many heights and shapes, and gaps.
+  NavMeshGeometry geometry;
+  geometry.AddBox({0, -0.1f, 0}, {30, 0.2f, 30}, NavMeshSourceRole::Walkable);
+  geometry.AddBox({8, 0.15f, -8}, {6, 0.3f, 6}, NavMeshSourceRole::Walkable);
+  geometry.AddBox({-8, 1.0f, 8}, {5, 2.0f, 5}, NavMeshSourceRole::Walkable);
+  geometry.AddBox(Matrix4x4::TRS({3, 1, 2}, Quaternion::Euler(0, 30, 0), Vector3::One()), Vector3::Zero(), {6, 2, 1},
+                  NavMeshSourceRole::Obstacle);
+  geometry.AddBox(Matrix4x4::TRS({-4, 1, -6}, Quaternion::Euler(0, 65, 0), Vector3::One()), Vector3::Zero(),
+                  {1, 2, 9}, NavMeshSourceRole::Obstacle);
+  const float rise = std::tan(25.0f * Mathf::Deg2Rad) * 6.0f;
+  geometry.AddTriangles({{15, 0, -3}, {15, 0, 3}, {21, rise, 3}, {21, rise, -3}}, {0, 1, 2, 0, 2, 3},
+                        NavMeshSourceRole::Walkable);
+  geometry.AddBox({40, -0.1f, 0}, {6, 0.2f, 6}, NavMeshSourceRole::Walkable);
+  const auto built = NavMeshBuilder::Build(geometry, NavMeshBuildSettings{});
+  ASSERT_TRUE(built);
+  ExpectNearestAsDetour(*built, "built mesh");
+  // The game's own meshes.
+  int baked = 0;
+  const std::filesystem::path folder = std::filesystem::path(QEL_SOURCE_DIR) / "content" / NavMeshBakeFile::c_folder;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const auto mesh = ReadBakedMesh(entry.path());
+    ASSERT_TRUE(mesh) << entry.path();
+    ExpectNearestAsDetour(*mesh, entry.path().filename().string());
+    ++baked;
+  }
+  EXPECT_GT(baked, 0);
 }
 
 }  // namespace
