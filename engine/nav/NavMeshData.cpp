@@ -57,6 +57,40 @@ class NearestPointQuery : public dtPolyQuery {
   float m_bestDistanceSq = std::numeric_limits<float>::max();
 };
 
+// A polygon's xz vertex bounds (min x, max x, min z, max z), widened by far more than any rounding of a
+// point on its edges.
+constexpr int c_boundsPerPolygon = 4;
+
+float Slack(float bound) { return 0.01f + 1e-4f * std::fabs(bound); }
+
+void WriteWidenedXzBounds(const dtMeshTile& tile, const dtPoly& poly, float* bounds) {
+  float minX = std::numeric_limits<float>::max(), maxX = -minX, minZ = minX, maxZ = -minX;
+  for (int k = 0; k < poly.vertCount; ++k) {
+    const float* v = &tile.verts[poly.verts[k] * 3];
+    minX = std::min(minX, v[0]);
+    maxX = std::max(maxX, v[0]);
+    minZ = std::min(minZ, v[2]);
+    maxZ = std::max(maxZ, v[2]);
+  }
+  bounds[0] = minX - Slack(minX);
+  bounds[1] = maxX + Slack(maxX);
+  bounds[2] = minZ - Slack(minZ);
+  bounds[3] = maxZ + Slack(maxZ);
+}
+
+float GapOutside(float value, float low, float high) {
+  if (value < low) return low - value;
+  if (value > high) return value - high;
+  return 0.0f;
+}
+
+// The squared xz distance from the centre to widened bounds; 0 when the centre is within them.
+float XzGapSquared(const float* center, const float* bounds) {
+  const float gapX = GapOutside(center[0], bounds[0], bounds[1]);
+  const float gapZ = GapOutside(center[2], bounds[2], bounds[3]);
+  return gapX * gapX + gapZ * gapZ;
+}
+
 // Detour's nearest-polygon search, with the same answer for less work. Detour visits every polygon that
 // meets the box, in the order queryPolygons gives them, works out each one's closest point and a distance
 // (the height above the polygon, less the climb, for a point over it; else the straight-line distance),
@@ -69,7 +103,10 @@ class NearestPointQuery : public dtPolyQuery {
 // with Detour's arithmetic.
 class NearestPolygonSearch : public dtPolyQuery {
  public:
-  NearestPolygonSearch(const dtNavMeshQuery& query, const float* center) : m_query(query), m_center(center) {}
+  // boundsTile's polygons have their widened bounds in polygonBounds, by polygon index.
+  NearestPolygonSearch(const dtNavMeshQuery& query, const float* center, const dtMeshTile* boundsTile,
+                       const std::vector<float>& polygonBounds)
+      : m_query(query), m_center(center), m_boundsTile(boundsTile), m_polygonBounds(polygonBounds) {}
 
   void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override {
     for (int i = 0; i < count; ++i) {
@@ -77,7 +114,7 @@ class NearestPolygonSearch : public dtPolyQuery {
         m_overflowed = true;
         return;
       }
-      m_candidates[m_count++] = {refs[i], tile->header->walkableClimb, XzGapSquared(*tile, *polys[i])};
+      m_candidates[m_count++] = {refs[i], tile->header->walkableClimb, LowerBound(*tile, *polys[i])};
     }
   }
 
@@ -117,31 +154,14 @@ class NearestPolygonSearch : public dtPolyQuery {
     float lowerBound;
   };
 
-  // The squared xz distance from the centre to the polygon's vertex bounds, widened by far more than any
-  // rounding of a point on the polygon's edges; 0 when the centre is within them.
-  float XzGapSquared(const dtMeshTile& tile, const dtPoly& poly) const {
-    float minX = std::numeric_limits<float>::max(), maxX = -minX, minZ = minX, maxZ = -minX;
-    for (int k = 0; k < poly.vertCount; ++k) {
-      const float* v = &tile.verts[poly.verts[k] * 3];
-      minX = std::min(minX, v[0]);
-      maxX = std::max(maxX, v[0]);
-      minZ = std::min(minZ, v[2]);
-      maxZ = std::max(maxZ, v[2]);
+  float LowerBound(const dtMeshTile& tile, const dtPoly& poly) const {
+    if (&tile == m_boundsTile) {
+      return XzGapSquared(m_center, &m_polygonBounds[static_cast<size_t>(&poly - tile.polys) * c_boundsPerPolygon]);
     }
-    const float gapX = GapOutside(m_center[0], minX, maxX);
-    const float gapZ = GapOutside(m_center[2], minZ, maxZ);
-    return gapX * gapX + gapZ * gapZ;
+    float bounds[c_boundsPerPolygon];
+    WriteWidenedXzBounds(tile, poly, bounds);
+    return XzGapSquared(m_center, bounds);
   }
-
-  static float GapOutside(float value, float low, float high) {
-    low -= Slack(low);
-    high += Slack(high);
-    if (value < low) return low - value;
-    if (value > high) return value - high;
-    return 0.0f;
-  }
-
-  static float Slack(float bound) { return 0.01f + 1e-4f * std::fabs(bound); }
 
   // Detour's distance of a polygon from the centre, step for step, and its closest point.
   float Distance(const Candidate& candidate, float* closest) const {
@@ -158,6 +178,8 @@ class NearestPolygonSearch : public dtPolyQuery {
 
   const dtNavMeshQuery& m_query;
   const float* m_center;
+  const dtMeshTile* m_boundsTile;
+  const std::vector<float>& m_polygonBounds;
   Candidate m_candidates[c_capacity];
   int m_count = 0;
   bool m_overflowed = false;
@@ -344,6 +366,8 @@ bool NavMeshData::Init(unsigned char* data, int size) {
   dtFreeNavMeshQuery(m_query);
   dtFreeNavMesh(m_mesh);
   m_query = nullptr;
+  m_boundsTile = nullptr;
+  m_polygonBounds.clear();
   // Detour writes its links into the tile: the bytes are kept as they were before.
   m_bytes.assign(data, data + (size > 0 ? size : 0));
   m_mesh = dtAllocNavMesh();
@@ -365,7 +389,19 @@ bool NavMeshData::Init(unsigned char* data, int size) {
     m_bytes.clear();
     return false;
   }
+  RememberPolygonBounds();
   return true;
+}
+
+// A mesh's polygons never change once it is made, so neither do their bounds.
+void NavMeshData::RememberPolygonBounds() {
+  const dtMeshTile* tile = static_cast<const dtNavMesh*>(m_mesh)->getTile(0);
+  if (!tile || !tile->header) return;
+  m_polygonBounds.resize(static_cast<size_t>(tile->header->polyCount) * c_boundsPerPolygon);
+  for (int p = 0; p < tile->header->polyCount; ++p) {
+    WriteWidenedXzBounds(*tile, tile->polys[p], &m_polygonBounds[static_cast<size_t>(p) * c_boundsPerPolygon]);
+  }
+  m_boundsTile = tile;
 }
 
 int NavMeshData::PolygonCount() const {
@@ -413,7 +449,7 @@ bool NavMeshData::FindNearest(const Vector3& point, const Vector3& halfExtents, 
   const float center[3] = {point.x, point.y, point.z};
   const float extents[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
   float found[3];
-  NearestPolygonSearch search(*m_query, center);
+  NearestPolygonSearch search(*m_query, center, m_boundsTile, m_polygonBounds);
   if (dtStatusFailed(m_query->queryPolygons(center, extents, m_filter.get(), &search))) return false;
   if (search.Complete()) {
     ref = search.Nearest(found);

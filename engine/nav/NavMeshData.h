@@ -11,6 +11,7 @@
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtQueryFilter;
+struct dtMeshTile;
 
 namespace engine {
 
@@ -54,10 +55,15 @@ class NavMeshData {
   const dtQueryFilter& Filter() const { return *m_filter; }
 
  private:
+  void RememberPolygonBounds();
+
   std::vector<unsigned char> m_bytes;
   dtNavMesh* m_mesh = nullptr;
   dtNavMeshQuery* m_query = nullptr;
   std::unique_ptr<dtQueryFilter> m_filter;  // every area, every flag
+  // The nearest-polygon search's first look at each polygon of the tile: its xz bounds, widened.
+  const dtMeshTile* m_boundsTile = nullptr;
+  std::vector<float> m_polygonBounds;
 };
 
 }  // namespace engine
