@@ -1,5 +1,7 @@
 #include "_Game/Scripts/VideoHand/UAHand.h"
 
+#include <cstring>
+
 #include "VelkorTools/Lanthe/Command.h"
 #include "VelkorTools/MobileInputs/MobileInputs.h"
 #include "engine/core/SceneObject.h"
@@ -136,12 +138,23 @@ void UAHand::ShowSelectedLook() {
 
 void UAHand::ApplyPivot() {
   if (engine::RectTransform* root = pivot.Get()) {
-    root->SetEulerAngles(pivotRotation);
+    root->SetRotation(PivotTurn());
     root->SetPosition(pivotPosition);
     root->SetLocalScale(pivotSize);
   }
   if (engine::RectTransform* circle = circleRT.Get()) circle->SetLocalScale(pivotSize * circleSize);
   SetAlpha(circleImage.Get(), circleOpacity);
+}
+
+// The turn is a pure function of the angles, and they change only with the tuning angle: the same angle
+// bits make the very turn that is remembered. (Setting Euler angles on a transform sets this turn.)
+const engine::Quaternion& UAHand::PivotTurn() {
+  if (!m_turnKnown || std::memcmp(&m_turnAngles, &pivotRotation, sizeof pivotRotation) != 0) {
+    m_turnAngles = pivotRotation;
+    m_turn = engine::Quaternion::Euler(pivotRotation);
+    m_turnKnown = true;
+  }
+  return m_turn;
 }
 
 void UAHand::SetAlpha(engine::Image* target, float alpha) {

@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Image.h"
@@ -68,10 +69,15 @@ class UAHand : public engine::Component {
   void FollowFinger(float realDelta);
   void ShowSelectedLook();
   void ApplyPivot();
+  // The pivot's turn for pivotRotation, made again only when the angles change.
+  const engine::Quaternion& PivotTurn();
   static void SetAlpha(engine::Image* target, float alpha);
 
   // The last position the poller reported with a finger down or just released; the cursor glides toward
   // it, never toward the poller's zero when no finger is down.
   engine::Vector2 m_lastFingerPosition;
   bool m_hasFingerPosition = false;
+  engine::Vector3 m_turnAngles;  // the angles m_turn was made from
+  engine::Quaternion m_turn;
+  bool m_turnKnown = false;
 };

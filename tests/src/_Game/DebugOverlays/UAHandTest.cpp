@@ -100,6 +100,10 @@ TEST_F(UAHandTest, TheCircleStaysClearWhileHeldThenFadesInOverTheDurationAndTheP
   EXPECT_NEAR(pivot->EulerAngles().z, 30.0f, 1e-3f);
   EXPECT_EQ(pivot->LocalScale(), Vector3(3, 3, 3));
   EXPECT_EQ(circleRT->LocalScale(), Vector3(6, 6, 6));
+  // A new angle from the inspector turns the pivot at the next frame.
+  hand->angle = -60.0f;
+  engine.Step();
+  EXPECT_NEAR(pivot->EulerAngles().z, 300.0f, 1e-3f);
 }
 
 TEST_F(UAHandTest, AnInactiveHandStaysWhereItIsIgnoresPressesAndKeepsItsCircle) {
