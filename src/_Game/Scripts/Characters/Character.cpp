@@ -11,6 +11,7 @@
 #include "engine/data/ObjectCloner.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
@@ -270,7 +271,12 @@ bool Character::IsInChainOf(const engine::Component& part, const engine::SceneOb
 void Character::TryFight() {
   Character* const target = m_currentTarget.Get();
   if (!target) return;
-  engine::Physics::OverlapSphere(Position(), m_attackDistance + Width(), m_nearby, engine::Physics::c_allLayers,
+  const float reach = m_attackDistance + Width();
+  if (m_isAttacking && reach >= 0.0f) {
+    KeepPhysicsInStepAsTheFightCheckWould();
+    return;
+  }
+  engine::Physics::OverlapSphere(Position(), reach, m_nearby, engine::Physics::c_allLayers,
                                  engine::QueryTriggerInteraction::Collide);
   for (const engine::Collider* collider : m_nearby) {
     if (!IsInChainOf(*collider, target->GetSceneObject())) continue;
@@ -278,6 +284,13 @@ void Character::TryFight() {
     return;
   }
 }
+
+// While a character attacks, the fight check can't change anything but the physics world: Fight() does
+// nothing during an attack, facing and the chain test only read, and the list the query fills is read only
+// right after a query fills it again. What the query does to the world is to bring it in step with moved
+// objects first, and when that happens decides the order in which later steps see them; so that sync, the
+// very one the query makes, still runs. (A reach below 0 takes the query, which says it finds nothing.)
+void Character::KeepPhysicsInStepAsTheFightCheckWould() { engine::PhysicsWorld::Current().SyncBeforeQuery(); }
 
 float Character::UsableAttackRate() {
   if (!(m_attackRate > 0.0f) || !std::isfinite(m_attackRate)) {

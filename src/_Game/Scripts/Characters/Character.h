@@ -128,6 +128,8 @@ class Character : public engine::Component {
   Character* GetNearestTarget(const std::vector<engine::Ref<Character>>& list) const;
   void OnTargetDeath(Character* character);
   void TryFight();
+  // What the fight check's query does to the physics world, for an attack in progress.
+  static void KeepPhysicsInStepAsTheFightCheckWould();
   void Fight();
   void StopFight();
   // The swing, every attack period ("Attack").
