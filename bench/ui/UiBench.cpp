@@ -1,5 +1,6 @@
 // Cost of the UI per frame: the upkeep (screen canvases, rect refresh, layout), a raycast under a finger,
-// and building the draw list, for a canvas of N images in rows of a vertical layout.
+// the is-anything-there question, and building the draw list, for a canvas of N images in rows of a
+// vertical layout.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
@@ -74,6 +75,18 @@ void BM_RaycastAll(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ui.RaycastAll({500, 900}));
 }
 BENCHMARK(BM_RaycastAll)->Arg(100)->Arg(1000);
+
+// Whether anything takes a pointer at a point that misses every image (the usual answer in play): the
+// quick question must still walk every canvas that takes pointers.
+void BM_IsPointOverUiMiss(benchmark::State& state) {
+  Log::SetEchoToStderr(false);
+  Engine engine(Settings());
+  BuildUi(static_cast<int>(state.range(0)));
+  engine.Step();
+  UiSystem& ui = engine.GetService<UiSystem>();
+  for (auto _ : state) benchmark::DoNotOptimize(ui.IsPointOverUi({-10, -10}));
+}
+BENCHMARK(BM_IsPointOverUiMiss)->Arg(100)->Arg(1000);
 
 void BM_DrawList(benchmark::State& state) {
   Log::SetEchoToStderr(false);

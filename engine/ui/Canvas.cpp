@@ -55,11 +55,19 @@ RenderMode Canvas::EffectiveRenderMode() const {
   return canvas->m_renderMode;
 }
 
-void Canvas::ApplyScreenRect(bool knownRoot) {
-  if (!IsActiveAndEnabled() || m_renderMode == RenderMode::WorldSpace || !(knownRoot || IsRootCanvas())) return;
+void Canvas::ApplyScreenRect() {
+  if (!IsActiveAndEnabled() || m_renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
+  CoverScreen(Screen::Width(), Screen::Height());
+}
+
+void Canvas::ApplyScreenRectToCheckedRoot(int screenWidth, int screenHeight) {
+  if (m_renderMode != RenderMode::WorldSpace) CoverScreen(screenWidth, screenHeight);
+}
+
+void Canvas::CoverScreen(int screenWidth, int screenHeight) {
   RectTransform& rect = GetRectTransform();
-  const float width = static_cast<float>(Screen::Width());
-  const float height = static_cast<float>(Screen::Height());
+  const float width = static_cast<float>(screenWidth);
+  const float height = static_cast<float>(screenHeight);
   const Vector2 center(width * 0.5f, height * 0.5f);
   if (rect.AnchorMin() != Vector2() || rect.AnchorMax() != Vector2()) rect.SetAnchors(Vector2(), Vector2());
   if (rect.Pivot() != Vector2(0.5f, 0.5f)) rect.SetPivot(Vector2(0.5f, 0.5f));

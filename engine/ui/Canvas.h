@@ -53,9 +53,10 @@ class Canvas : public UiBehaviour {
 
   // A screen-space root covers the screen: centred on it, sized screen / scale factor, scaled by the
   // factor, so its children's world positions are screen pixels. Called when enabled and every frame.
-  void ApplyScreenRect() { ApplyScreenRect(false); }
-  // The same, for a caller that has just found this canvas to be a root and changed nothing since.
-  void ApplyScreenRect(bool knownRoot);
+  void ApplyScreenRect();
+  // The same, for the UI system's upkeep, which has just found this canvas active, enabled and a root,
+  // read the screen's size, and run nothing since that could change any of them.
+  void ApplyScreenRectToCheckedRoot(int screenWidth, int screenHeight);
 
   // The nearest enabled canvas on this object or above, or null.
   static Canvas* FindFor(const SceneObject& object);
@@ -78,6 +79,9 @@ class Canvas : public UiBehaviour {
   void OnTransformParentChanged() override { ApplyScreenRect(); }
 
  private:
+  // Centres, sizes and scales the rect on a screen of the given size.
+  void CoverScreen(int screenWidth, int screenHeight);
+
   RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
   int m_sortingOrder = 0;
   bool m_overrideSorting = false;

@@ -16,14 +16,16 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
 
 Canvas* CanvasScaler::OwnCanvas() const { return GetComponent<Canvas>(); }
 
-float CanvasScaler::ComputeScaleFactor() const {
+float CanvasScaler::ComputeScaleFactor() const { return ComputeScaleFactor(Screen::Width(), Screen::Height()); }
+
+float CanvasScaler::ComputeScaleFactor(int screenWidth, int screenHeight) const {
   switch (m_scaleMode) {
     case ScaleMode::ConstantPixelSize:
       return m_scaleFactor;
     case ScaleMode::ScaleWithScreenSize: {
       if (!(m_referenceResolution.x > 0.0f) || !(m_referenceResolution.y > 0.0f)) return 1.0f;
-      const float widthRatio = static_cast<float>(Screen::Width()) / m_referenceResolution.x;
-      const float heightRatio = static_cast<float>(Screen::Height()) / m_referenceResolution.y;
+      const float widthRatio = static_cast<float>(screenWidth) / m_referenceResolution.x;
+      const float heightRatio = static_cast<float>(screenHeight) / m_referenceResolution.y;
       switch (m_screenMatchMode) {
         case ScreenMatchMode::MatchWidthOrHeight: return BlendedRatio(widthRatio, heightRatio);
         case ScreenMatchMode::Expand: return Mathf::Min(widthRatio, heightRatio);
@@ -67,11 +69,11 @@ void CanvasScaler::Apply() {
   if (!IsActiveAndEnabled()) return;
   Canvas* canvas = OwnCanvas();
   if (!canvas || !canvas->IsRootCanvas()) return;
-  ApplyToRoot(*canvas);
+  ApplyToRoot(*canvas, Screen::Width(), Screen::Height());
 }
 
-bool CanvasScaler::ApplyToRoot(Canvas& ownCanvas) {
-  const float factor = ComputeScaleFactor();
+bool CanvasScaler::ApplyToRoot(Canvas& ownCanvas, int screenWidth, int screenHeight) {
+  const float factor = ComputeScaleFactor(screenWidth, screenHeight);
   const bool set = factor > 0.0f && factor != ownCanvas.ScaleFactor();
   if (set) ownCanvas.SetScaleFactor(factor);
   ownCanvas.SetReferencePixelsPerUnit(m_referencePixelsPerUnit);

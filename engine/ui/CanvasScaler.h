@@ -40,15 +40,16 @@ class CanvasScaler : public UiBehaviour {
   float ReferencePixelsPerUnit() const { return m_referencePixelsPerUnit; }
   void SetReferencePixelsPerUnit(float value) { m_referencePixelsPerUnit = value; Apply(); }
 
-  // The factor for the current screen.
+  // The factor for the current screen, or for a screen of the given size.
   float ComputeScaleFactor() const;
+  float ComputeScaleFactor(int screenWidth, int screenHeight) const;
   // Hands the factor to the canvas (the UI system also does this every frame).
   void Apply();
   // What Apply does once its checks passed, for the UI system's refresh, which knows this scaler enabled
-  // on an active object whose canvases are roots (root-ness belongs to the object). `ownCanvas` is the
-  // first canvas on the object. Returns whether it set the canvas's scale factor, which runs the canvas's
-  // own upkeep and whatever that calls.
-  bool ApplyToRoot(Canvas& ownCanvas);
+  // on an active object whose canvases are roots (root-ness belongs to the object) and has just read the
+  // screen's size. `ownCanvas` is the first canvas on the object. Returns whether it set the canvas's
+  // scale factor, which runs the canvas's own upkeep and whatever that calls.
+  bool ApplyToRoot(Canvas& ownCanvas, int screenWidth, int screenHeight);
 
   static void Describe(TypeBuilder<CanvasScaler>& type);
  protected:

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
@@ -371,12 +372,19 @@ void UiSystem::RefreshScreenCanvases() {
   canvases.assign(m_canvases.begin(), m_canvases.end());
   for (Canvas* canvas : canvases) {
     if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
-    // The canvas is a root on an active object, which is all the scaler checks before applying; root-ness
-    // still holds for the screen rect unless setting a scale factor ran upkeep that could have changed it.
-    bool setScale = false;
+    // The canvas is a root on an active object, which is all the scaler checks before applying. What was
+    // checked and the screen size read here still hold for the screen rect unless setting a scale factor
+    // ran the canvas's upkeep and whatever that calls: then the canvas checks and reads anew.
+    const int width = Screen::Width();
+    const int height = Screen::Height();
     const Canvas::ObjectLookups found = canvas->ScalerAndFirstCanvas();
-    if (found.scaler && found.scaler->Enabled()) setScale = found.scaler->ApplyToRoot(*found.firstCanvas);
-    canvas->ApplyScreenRect(!setScale);
+    const bool setScale =
+        found.scaler && found.scaler->Enabled() && found.scaler->ApplyToRoot(*found.firstCanvas, width, height);
+    if (setScale) {
+      canvas->ApplyScreenRect();
+    } else {
+      canvas->ApplyScreenRectToCheckedRoot(width, height);
+    }
   }
   m_upkeepCanvases = std::move(canvases);
 }
