@@ -66,35 +66,31 @@ void BM_UiFrameWithAHeldFinger(benchmark::State& state) {
 }
 BENCHMARK(BM_UiFrameWithAHeldFinger)->Arg(100)->Arg(1000);
 
-void BM_RaycastAll(benchmark::State& state) {
+// Times one question to the UI of a canvas of state.range(0) images, after a first frame laid it out.
+template <class Question>
+void TimeQuestion(benchmark::State& state, const Question& ask) {
   Log::SetEchoToStderr(false);
   Engine engine(Settings());
   BuildUi(static_cast<int>(state.range(0)));
   engine.Step();
-  UiSystem& ui = engine.GetService<UiSystem>();
-  for (auto _ : state) benchmark::DoNotOptimize(ui.RaycastAll({500, 900}));
+  const UiSystem& ui = engine.GetService<UiSystem>();
+  for (auto _ : state) benchmark::DoNotOptimize(ask(ui));
+}
+
+void BM_RaycastAll(benchmark::State& state) {
+  TimeQuestion(state, [](const UiSystem& ui) { return ui.RaycastAll({500, 900}); });
 }
 BENCHMARK(BM_RaycastAll)->Arg(100)->Arg(1000);
 
 // Whether anything takes a pointer at a point that misses every image (the usual answer in play): the
 // quick question must still walk every canvas that takes pointers.
 void BM_IsPointOverUiMiss(benchmark::State& state) {
-  Log::SetEchoToStderr(false);
-  Engine engine(Settings());
-  BuildUi(static_cast<int>(state.range(0)));
-  engine.Step();
-  UiSystem& ui = engine.GetService<UiSystem>();
-  for (auto _ : state) benchmark::DoNotOptimize(ui.IsPointOverUi({-10, -10}));
+  TimeQuestion(state, [](const UiSystem& ui) { return ui.IsPointOverUi({-10, -10}); });
 }
 BENCHMARK(BM_IsPointOverUiMiss)->Arg(100)->Arg(1000);
 
 void BM_DrawList(benchmark::State& state) {
-  Log::SetEchoToStderr(false);
-  Engine engine(Settings());
-  BuildUi(static_cast<int>(state.range(0)));
-  engine.Step();
-  UiSystem& ui = engine.GetService<UiSystem>();
-  for (auto _ : state) benchmark::DoNotOptimize(ui.DrawList());
+  TimeQuestion(state, [](const UiSystem& ui) { return ui.DrawList(); });
 }
 BENCHMARK(BM_DrawList)->Arg(100)->Arg(1000);
 
