@@ -73,7 +73,9 @@ void Canvas::CoverScreen(int screenWidth, int screenHeight) {
   if (rect.Pivot() != Vector2(0.5f, 0.5f)) rect.SetPivot(Vector2(0.5f, 0.5f));
   const Vector2 size(width / m_scaleFactor, height / m_scaleFactor);
   if (rect.SizeDelta() != size) rect.SetSizeDelta(size);
-  if (rect.Rotation() != Quaternion::Identity()) rect.SetRotation(Quaternion::Identity());
+  // A transform without a parent has its local pose as its world pose.
+  const Quaternion rotation = rect.Parent() ? rect.Rotation() : rect.LocalRotation();
+  if (rotation != Quaternion::Identity()) rect.SetRotation(Quaternion::Identity());
   const Transform* parent = rect.Parent();
   const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
   auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
@@ -81,7 +83,8 @@ void Canvas::CoverScreen(int screenWidth, int screenHeight) {
                       divide(m_scaleFactor, parentScale.z));
   if (rect.LocalScale() != scale) rect.SetLocalScale(scale);
   const Vector3 position(center.x, center.y, 0.0f);
-  if (!Vector3::Approximately(rect.Position(), position, 1e-3f)) rect.SetPosition(position);
+  const Vector3 worldPosition = rect.Parent() ? rect.Position() : rect.LocalPosition();
+  if (!Vector3::Approximately(worldPosition, position, 1e-3f)) rect.SetPosition(position);
 }
 
 Canvas::ObjectLookups Canvas::ScalerAndFirstCanvas() const {

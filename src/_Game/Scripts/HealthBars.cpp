@@ -42,8 +42,8 @@ HealthBars::HealthBar* HealthBars::Show(const engine::Vector3& position, float c
   // The name follows the owner: it only changes when another owner takes the bar.
   if (entry->id != instanceID) OverlayPlacement::Rename(bar->GetSceneObject(), "HB_", instanceID);
   entry->id = instanceID;
-  OverlayPlacement::PlaceAt(bar->Self() ? static_cast<engine::Transform&>(*bar->Self()) : bar->GetTransform(),
-                            *screenPoint);
+  engine::RectTransform* self = bar->Self();
+  OverlayPlacement::PlaceAt(self ? static_cast<engine::Transform&>(*self) : bar->GetTransform(), *screenPoint);
   // A maximum of 0 or less has no ratio: an empty bar rather than NaN.
   bar->Set(max > 0.0f ? current / max : 0.0f, false);
   entry->Activate(true);
