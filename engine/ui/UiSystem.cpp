@@ -205,16 +205,23 @@ std::vector<UiSystem::SortedCanvas> UiSystem::CanvasesInDrawOrder() const {
     size_t keyBegin;
     size_t keyEnd;
   };
-  std::vector<int> keys;
-  keys.reserve(m_canvases.size() * 8);
   std::vector<Sortable> sortable;
   sortable.reserve(m_canvases.size());
   for (Canvas* canvas : m_canvases) {
-    const std::optional<SortedCanvas> own = OwnBatchCanvas(*canvas);
-    if (!own) continue;
-    const size_t keyBegin = keys.size();
-    AppendHierarchyKey(keys, canvas->GetSceneObject());
-    sortable.push_back({*own, keyBegin, keys.size()});
+    if (const std::optional<SortedCanvas> own = OwnBatchCanvas(*canvas)) sortable.push_back({*own, 0, 0});
+  }
+  // The sort reads a hierarchy key only to order two canvases of the same space and sorting order, so a
+  // canvas that shares them with no other needs none.
+  std::vector<int> keys;
+  keys.reserve(sortable.size() * 8);
+  for (Sortable& s : sortable) {
+    const bool tied = std::any_of(sortable.begin(), sortable.end(), [&s](const Sortable& other) {
+      return &other != &s && other.canvas.worldSpace == s.canvas.worldSpace && other.canvas.order == s.canvas.order;
+    });
+    if (!tied) continue;
+    s.keyBegin = keys.size();
+    AppendHierarchyKey(keys, s.canvas.canvas->GetSceneObject());
+    s.keyEnd = keys.size();
   }
   const auto keyOf = [&keys](const Sortable& s) {
     return std::make_pair(keys.begin() + static_cast<std::ptrdiff_t>(s.keyBegin),

@@ -29,6 +29,11 @@ TEST_F(RaycastOrderTest, SortOrderThenHierarchyDecides) {
   low->SetSortingOrder(10);
   parentImage->GetTransform().SetAsLastSibling();
   EXPECT_EQ(Hits({10, 10}), (Names{"Child", "Parent", "Sibling", "OnHigh", "OnLowLater"}));
+  // Canvases of one sorting order draw in hierarchy order, not in the order they were enabled in.
+  lowLater->SetSortingOrder(10);
+  EXPECT_EQ(Hits({10, 10}), (Names{"OnLowLater", "Child", "Parent", "Sibling", "OnHigh"}));
+  lowLater->GetTransform().SetAsFirstSibling();
+  EXPECT_EQ(Hits({10, 10}), (Names{"Child", "Parent", "Sibling", "OnLowLater", "OnHigh"}));
 }
 
 TEST_F(RaycastOrderTest, NestedCanvasesSortWithTheirRootUnlessTheyOverride) {
