@@ -357,7 +357,10 @@ bool UiSystem::IsPointOverUi(const Vector2& screenPoint) const {
   // The draw order only orders the hits; whether there is one does not depend on it. Nothing a query
   // looks at is changed by it, so stopping at the first hit gives the same answer.
   const std::vector<const SceneObject*> aboveRaycasters = ObjectsAboveRaycasters();
-  for (Canvas* canvas : m_canvases) {
+  // By index rather than by iterator: no walk enables or disables a canvas, and if one ever did, the loop
+  // would still be valid.
+  for (size_t i = 0; i < m_canvases.size(); ++i) {
+    Canvas* canvas = m_canvases[i];
     const std::optional<SortedCanvas> own = OwnBatchCanvas(*canvas);
     if (!own || !MayTakePointers(*canvas, aboveRaycasters)) continue;
     const Batch batch = WalkBatch(*own);
