@@ -88,12 +88,8 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
-  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-  virtual void OnCollisionStay(const Collision& /*collision*/) {}
-  virtual void OnCollisionExit(const Collision& /*collision*/) {}
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
-  virtual void OnTriggerExit(Collider& /*other*/) {}
+  // OnCollisionEnter / Stay / Exit and OnTriggerEnter / Stay / Exit are overridden in the protected (or
+  // public) part of a subclass; the defaults are private below.
   // The transform's parent changed (UI layout and physics listen to this).
   virtual void OnTransformParentChanged() {}
 
@@ -103,6 +99,26 @@ class Component : public Object {
   void DestroyNow() override;
 
  private:
+  // Contact and trigger callbacks. The defaults are private, so an override can't call them: each one only
+  // notes that the component ignores its callback, and the physics layer stops calling it there.
+  virtual void OnCollisionEnter(const Collision& /*collision*/) { IgnoreContactCallback(c_collisionEnter); }
+  virtual void OnCollisionStay(const Collision& /*collision*/) { IgnoreContactCallback(c_collisionStay); }
+  virtual void OnCollisionExit(const Collision& /*collision*/) { IgnoreContactCallback(c_collisionExit); }
+  virtual void OnTriggerEnter(Collider& /*other*/) { IgnoreContactCallback(c_triggerEnter); }
+  virtual void OnTriggerStay(Collider& /*other*/) { IgnoreContactCallback(c_triggerStay); }
+  virtual void OnTriggerExit(Collider& /*other*/) { IgnoreContactCallback(c_triggerExit); }
+  // One bit per contact or trigger callback, for the note of which ones this component ignores.
+  enum ContactCallback : uint8_t {
+    c_collisionEnter = 1 << 0,
+    c_collisionStay = 1 << 1,
+    c_collisionExit = 1 << 2,
+    c_triggerEnter = 1 << 3,
+    c_triggerStay = 1 << 4,
+    c_triggerExit = 1 << 5,
+  };
+  void IgnoreContactCallback(ContactCallback callback) { m_ignoredContactCallbacks |= callback; }
+  bool IgnoresContactCallback(ContactCallback callback) const { return (m_ignoredContactCallbacks & callback) != 0; }
+
   SceneObject* m_sceneObject = nullptr;
   uint64_t m_creationSequence = 0;
   int m_executionOrder = 0;
@@ -111,6 +127,7 @@ class Component : public Object {
   int m_allIndex = -1;        // index in the engine's creation-order list of all components
   int m_routineCount = 0;
   uint8_t m_frameCallbacks = c_callbackAllFrame;
+  uint8_t m_ignoredContactCallbacks = 0;  // contact and trigger callbacks whose default ran
   bool m_enabled = true;
   bool m_woken = false;
   bool m_started = false;

@@ -152,19 +152,42 @@ void ContactTracker::Dispatch(const Pair& pair, Phase phase) {
   SendCollision(pair, false, phase);
 }
 
-void ContactTracker::CollectReceivers(const Collider& collider, std::vector<Ref<Component>>& out) const {
-  out.clear();
-  const SceneObject& object = collider.GetSceneObject();
-  for (Component* c : object.Components()) out.emplace_back(c);
-  const Rigidbody* body = collider.AttachedRigidbody();
-  if (body && &body->GetSceneObject() != &object) {
-    for (Component* c : body->GetSceneObject().Components()) out.emplace_back(c);
+Component::ContactCallback ContactTracker::TriggerCallback(Phase phase) {
+  switch (phase) {
+    case Phase::Enter: return Component::c_triggerEnter;
+    case Phase::Stay: return Component::c_triggerStay;
+    case Phase::Exit: break;
   }
+  return Component::c_triggerExit;
+}
+
+Component::ContactCallback ContactTracker::CollisionCallback(Phase phase) {
+  switch (phase) {
+    case Phase::Enter: return Component::c_collisionEnter;
+    case Phase::Stay: return Component::c_collisionStay;
+    case Phase::Exit: break;
+  }
+  return Component::c_collisionExit;
+}
+
+void ContactTracker::CollectReceivers(const Collider& collider, Component::ContactCallback callback,
+                                      std::vector<Ref<Component>>& out) const {
+  out.clear();
+  // A component ignores a callback once its do-nothing default ran: calling it again could change nothing.
+  const auto collect = [callback, &out](const SceneObject& object) {
+    for (Component* c : object.Components()) {
+      if (!c->IgnoresContactCallback(callback)) out.emplace_back(c);
+    }
+  };
+  const SceneObject& object = collider.GetSceneObject();
+  collect(object);
+  const Rigidbody* body = collider.AttachedRigidbody();
+  if (body && &body->GetSceneObject() != &object) collect(body->GetSceneObject());
 }
 
 void ContactTracker::SendTrigger(Collider& self, Collider& other, Phase phase) {
+  CollectReceivers(self, TriggerCallback(phase), m_receivers);
   const Ref<Collider> otherAlive(&other);
-  CollectReceivers(self, m_receivers);
   // Both colliders are alive on the way in; only a callback can destroy one, so that is when to look again.
   for (const Ref<Component>& ref : m_receivers) {
     Component* c = ref.Get();
@@ -184,6 +207,9 @@ void ContactTracker::SendCollision(const Pair& pair, bool fromA, Phase phase) {
   Collider* self = fromA ? pair.a.Get() : pair.b.Get();
   Collider* other = fromA ? pair.b.Get() : pair.a.Get();
   if (!self || !other) return;
+  CollectReceivers(*self, CollisionCallback(phase), m_receivers);
+  // The report is only read by the receivers.
+  if (m_receivers.empty()) return;
   const Ref<Collider> selfAlive(self);
   const Ref<Collider> otherAlive(other);
 
@@ -210,7 +236,6 @@ void ContactTracker::SendCollision(const Pair& pair, bool fromA, Phase phase) {
     }
   }
 
-  CollectReceivers(*self, m_receivers);
   const Collision& report = m_report;
   // Both colliders are alive on the way in; only a callback can destroy one, so that is when to look again.
   for (const Ref<Component>& ref : m_receivers) {

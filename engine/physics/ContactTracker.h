@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collision.h"
@@ -18,7 +19,6 @@ class btDispatcher;
 namespace engine {
 
 class Collider;
-class Component;
 class PhysicsWorld;
 
 class ContactTracker {
@@ -57,8 +57,12 @@ class ContactTracker {
   void Dispatch(const Pair& pair, Phase phase);
   void SendTrigger(Collider& self, Collider& other, Phase phase);
   void SendCollision(const Pair& pair, bool fromA, Phase phase);
-  // The components that hear about a collider's contacts: its object's and its body's object's.
-  void CollectReceivers(const Collider& collider, std::vector<Ref<Component>>& out) const;
+  static Component::ContactCallback TriggerCallback(Phase phase);
+  static Component::ContactCallback CollisionCallback(Phase phase);
+  // The components that hear about a collider's contacts (its object's and its body's object's), leaving out
+  // those that ignore the callback.
+  void CollectReceivers(const Collider& collider, Component::ContactCallback callback,
+                        std::vector<Ref<Component>>& out) const;
   bool Accepts(const Collider& a, const Collider& b, bool trigger) const;
 
   const PhysicsWorld& m_world;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -27,6 +28,14 @@ struct ColliderShape {
   std::unique_ptr<btCollisionShape> shape;
 };
 
+// A rotation's basis kept with the rotation it was made from, so a pose whose rotation stayed need not make
+// it again (see KeptBasis in PhysicsWorld.cpp).
+struct BasisCache {
+  btMatrix3x3 basis;
+  Quaternion rotation;
+  bool known = false;
+};
+
 struct ColliderBinding {
   ColliderShape shape;
   Vector3 shapeScale;                         // lossy scale the shape was built for
@@ -38,6 +47,7 @@ struct ColliderBinding {
   int childIndex = -1;                        // index in the body's compound once built, else -1
   uint64_t poseVersion = ~uint64_t{0};        // transform pose version last copied to the simulation
   int layer = 0;                              // object layer last copied
+  BasisCache basis;                           // of the shape frame's world rotation
   bool warnedStatic = false;                  // a mesh under a body said once that it stays static
 };
 
@@ -50,6 +60,7 @@ struct BodyBinding {
   bool rebuild = true;                        // compound, mass or kind changed: rebuild and reinsert
   uint64_t poseVersion = ~uint64_t{0};
   uint32_t layerMask = 0;                     // layers of the children, for the pair filter
+  BasisCache basis;                           // of the transform's world rotation
   Vector3 velocityBeforeStep;                 // for contact reports
   bool moved = false;                         // a move request was applied this step
   bool wasActive = false;                     // awake when the step began

@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Fnv1aHash.h"
@@ -77,6 +78,19 @@ void AddVector(Fnv1aHash& hash, const btVector3& v) {
 }
 
 constexpr int c_contactPoolSize = 256;
+
+// The basis of a rotation, made again only when the rotation's bits differ from those it was last made from.
+// Making a basis is a pure function of those bits, so the kept one is exactly what making it would give
+// (bits, not ==: a -0 or a NaN must not pass for another value).
+const btMatrix3x3& KeptBasis(BasisCache& cache, const Quaternion& rotation) {
+  static_assert(sizeof(Quaternion) == 4 * sizeof(float));
+  if (!cache.known || std::memcmp(&cache.rotation, &rotation, sizeof(Quaternion)) != 0) {
+    cache.basis.setRotation(ToBullet(rotation));
+    cache.rotation = rotation;
+    cache.known = true;
+  }
+  return cache.basis;
+}
 
 }  // namespace
 
@@ -453,14 +467,19 @@ int PhysicsWorld::ColliderObjectFlags(const Collider& collider) const {
   return flags;
 }
 
-btTransform PhysicsWorld::ColliderWorldTransform(const Collider& collider) const {
-  return ToBullet(collider.WorldCenter(), collider.GetTransform().Rotation());
+btTransform PhysicsWorld::ColliderWorldTransform(Collider& collider) {
+  const btMatrix3x3& basis = KeptBasis(collider.m_binding->basis, collider.GetTransform().Rotation());
+  return btTransform(basis, ToBullet(collider.WorldCenter()));
 }
 
-btTransform PhysicsWorld::ChildTransform(const Collider& collider, const Rigidbody& body) const {
-  const Transform& bodyTransform = body.GetTransform();
-  const btTransform bodyPose = ToBullet(bodyTransform.Position(), bodyTransform.Rotation());
-  return bodyPose.inverse() * ColliderWorldTransform(collider);
+btTransform PhysicsWorld::BodyPose(Rigidbody& body) {
+  const Transform& transform = body.GetTransform();
+  const btMatrix3x3& basis = KeptBasis(body.m_binding->basis, transform.Rotation());
+  return btTransform(basis, ToBullet(transform.Position()));
+}
+
+btTransform PhysicsWorld::ChildTransform(Collider& collider, Rigidbody& body) {
+  return BodyPose(body).inverse() * ColliderWorldTransform(collider);
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& body) {
@@ -472,7 +491,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
   // Moved from outside the simulation: a dynamic body is placed there; a kinematic one keeps its last
   // pose as the start of a sweep, so the next step pushes whatever lies in the way.
   binding.poseVersion = version;
-  const btTransform pose = ToBullet(transform.Position(), transform.Rotation());
+  const btTransform pose = BodyPose(body);
   binding.motionState->setWorldTransform(pose);
   binding.body->setWorldTransform(pose);
   if (!body.m_isKinematic) {
@@ -485,7 +504,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
 void PhysicsWorld::TeleportBody(Rigidbody& body) {
   BodyBinding& binding = *body.m_binding;
   const Transform& transform = body.GetTransform();
-  const btTransform pose = ToBullet(transform.Position(), transform.Rotation());
+  const btTransform pose = BodyPose(body);
   binding.motionState->setWorldTransform(pose);
   binding.body->setWorldTransform(pose);
   binding.body->setInterpolationWorldTransform(pose);
@@ -539,7 +558,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
                                factor(RigidbodyConstraints::FreezeRotationZ)));
 
   const Transform& transform = body.GetTransform();
-  const btTransform pose = ToBullet(transform.Position(), transform.Rotation());
+  const btTransform pose = BodyPose(body);
   binding.motionState->setWorldTransform(pose);
   b.setWorldTransform(pose);
   b.setInterpolationWorldTransform(pose);

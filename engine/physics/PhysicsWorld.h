@@ -111,12 +111,14 @@ class PhysicsWorld : public EngineService {
   void InsertColliderObject(Collider& collider);
   void RemoveColliderObject(Collider& collider);
   int ColliderObjectFlags(const Collider& collider) const;
-  btTransform ColliderWorldTransform(const Collider& collider) const;
-  btTransform ChildTransform(const Collider& collider, const Rigidbody& body) const;
+  btTransform ColliderWorldTransform(Collider& collider);
+  btTransform ChildTransform(Collider& collider, Rigidbody& body);
 
   // Bodies.
   // Whether the body is built and the simulation has its transform's pose (nothing to sync).
   static bool BodyInStep(const Rigidbody& body);
+  // The body's transform pose, as Bullet takes it.
+  btTransform BodyPose(Rigidbody& body);
   void SyncBody(Rigidbody& body);
   void RebuildBody(Rigidbody& body);
   void StripBody(Rigidbody& body);

@@ -192,6 +192,48 @@ TEST_F(ContactTest, TriggerOnABodyIgnoresThatBodyButReportsOthersToBothObjects) 
   EXPECT_EQ(pieceEar->Count("TriggerEnter:Field"), 0);
 }
 
+// Hears only the edges of contacts and trigger overlaps: the stays take the do-nothing defaults.
+class EdgeListener : public Component {
+ public:
+  std::vector<std::string> events;
+
+ protected:
+  void OnCollisionEnter(const Collision& c) override { events.push_back("CollisionEnter:" + c.collider->Name()); }
+  void OnCollisionExit(const Collision& c) override { events.push_back("CollisionExit:" + c.collider->Name()); }
+  void OnTriggerEnter(Collider& other) override { events.push_back("TriggerEnter:" + other.Name()); }
+  void OnTriggerExit(Collider& other) override { events.push_back("TriggerExit:" + other.Name()); }
+};
+
+TEST_F(ContactTest, ComponentsKeepHearingWhatTheyOverrideAfterIgnoringTheRest) {
+  BoxCollider* zone = MakeBox("Zone", Vector3::Zero(), Vector3(2, 2, 2));
+  zone->SetIsTrigger(true);
+  EdgeListener* zoneEdges = zone->GetSceneObject().AddComponent<EdgeListener>();
+  ContactRecorder* zoneEar = Listen(zone);
+  BoxCollider* mover = MakeBox("Mover", Vector3(10, 0, 0));
+  Rigidbody* moverBody = mover->GetSceneObject().AddComponent<Rigidbody>();
+  moverBody->SetIsKinematic(true);
+  for (int visit = 0; visit < 2; ++visit) {
+    mover->GetTransform().SetPosition(Vector3::Zero());
+    engine.RunFrames(5);
+    mover->GetTransform().SetPosition(Vector3(10, 0, 0));
+    engine.RunFrames(5);
+  }
+  const std::vector<std::string> visits = {"TriggerEnter:Mover", "TriggerExit:Mover", "TriggerEnter:Mover",
+                                           "TriggerExit:Mover"};
+  EXPECT_EQ(zoneEdges->events, visits);
+  EXPECT_GE(zoneEar->Count("TriggerStay:Mover"), 6);  // its neighbour on the object still hears every stay
+
+  BoxCollider* ground = MakeGround();
+  Rigidbody* ball = MakeBall("Ball", Vector3(20, 1, 0));
+  EdgeListener* ballEdges = ball->GetSceneObject().AddComponent<EdgeListener>();
+  ContactRecorder* ballEar = Listen(ball);
+  engine.RunFrames(60);
+  ground->SetEnabled(false);
+  engine.RunFrames(1);
+  EXPECT_EQ(ballEdges->events, (std::vector<std::string>{"CollisionEnter:Ground", "CollisionExit:Ground"}));
+  EXPECT_GT(ballEar->Count("CollisionStay:Ground"), 10);
+}
+
 // Destroys whatever it touches, at once.
 class Crusher : public Component {
  protected:
