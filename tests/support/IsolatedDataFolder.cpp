@@ -1,6 +1,7 @@
 // Linked into every test program: the persistent data folder points at a fresh temporary folder for the
 // life of the process, so tests never read or write the user's own data (preferences, saves) and
-// parallel test processes never share files.
+// parallel test processes never share files. GoogleTest's scratch folder (TempDir) moves inside it too,
+// unless the caller chose one, so two checkouts testing at once never write the same scratch file.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -16,6 +17,9 @@ struct IsolatedDataFolder {
     if (mkdtemp(pattern.data()) == nullptr) return;
     path = pattern;
     setenv("XDG_DATA_HOME", path.c_str(), 1);
+    const std::string scratch = path + "/tmp/";
+    std::error_code failed;
+    if (std::filesystem::create_directory(scratch, failed)) setenv("TEST_TMPDIR", scratch.c_str(), 0);
   }
 
   ~IsolatedDataFolder() {
