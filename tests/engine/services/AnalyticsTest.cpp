@@ -126,7 +126,7 @@ TEST(RemoteConfigFileTest, ParsesValuesAndRefusesMalformedFiles) {
 }
 
 TEST_F(AnalyticsTest, ARemoteConfigFileIsDeliveredAfterItsDelayAndABadOneDeliversNothing) {
-  const auto folder = std::filesystem::temp_directory_path() / "qel-services-remote";
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "qel-services-remote";
   std::filesystem::create_directories(folder);
   const auto good = folder / "good.json", bad = folder / "bad.json";
   std::ofstream(good) << R"({"values": {"SequenceID": 2}, "abTestId": "sequences", "abVariantId": "ENEMY_DINO"})";

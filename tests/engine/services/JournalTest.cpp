@@ -31,7 +31,7 @@ std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path ScratchFolder(const std::string& name) {
-  const auto folder = std::filesystem::temp_directory_path() / ("qel-services-" + name);
+  const auto folder = std::filesystem::path(::testing::TempDir()) / ("qel-services-" + name);
   std::filesystem::remove_all(folder);
   return folder;
 }

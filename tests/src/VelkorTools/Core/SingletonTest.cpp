@@ -161,7 +161,7 @@ class AbsentSettings : public SingletonQuillon<AbsentSettings> {
 };
 
 TEST(SingletonQuillonTest, SettingsAssetsLoadByResourceNameAndAMissingOneStaysNone) {
-  const std::filesystem::path content = std::filesystem::temp_directory_path() / "qel-quillon-content";
+  const std::filesystem::path content = std::filesystem::path(::testing::TempDir()) / "qel-quillon-content";
   std::filesystem::create_directories(content / "Settings");
   std::ofstream(content / "Settings" / "BuildInfo.json")
       << R"({"kind":"asset","type":"SingletonTests.BuildInfo","fields":{"version":"1.2.3"}})";
