@@ -199,9 +199,9 @@ void SortByInstanceId(std::vector<Collider*>& colliders) {
 PhysicsQueries::PhysicsQueries(PhysicsWorld& world)
     : m_world(world),
       m_probeShape(std::make_unique<btSphereShape>(1.0f)),
-      m_probe(std::make_unique<btCollisionObject>()),
-      m_probeBasis(std::make_unique<btMatrix3x3>(btQuaternion::getIdentity())) {
+      m_probe(std::make_unique<btCollisionObject>()) {
   m_probe->setCollisionShape(m_probeShape.get());
+  m_probe->setWorldTransform(btTransform::getIdentity());
 }
 
 PhysicsQueries::~PhysicsQueries() = default;
@@ -286,7 +286,8 @@ void PhysicsQueries::OverlapSphere(const Vector3& center, float radius, uint32_t
   m_world.SyncBeforeQuery();
   // A zero radius still finds the colliders that contain the centre.
   m_probeShape->setUnscaledRadius(std::max(radius, 1e-4f));
-  m_probe->setWorldTransform(btTransform(*m_probeBasis, ToBullet(center)));
+  // The probe is only ever moved: its basis stays the identity it was given, and a query sets its origin.
+  m_probe->getWorldTransform().setOrigin(ToBullet(center));
   btVector3 boxMin;
   btVector3 boxMax;
   m_probeShape->getAabb(m_probe->getWorldTransform(), boxMin, boxMax);

@@ -11,7 +11,6 @@
 #include "engine/physics/RaycastHit.h"
 
 class btCollisionObject;
-class btMatrix3x3;
 class btSphereShape;
 
 namespace engine {
@@ -47,8 +46,6 @@ class PhysicsQueries {
   // The overlap query's sphere, kept between queries; it is never added to the world.
   std::unique_ptr<btSphereShape> m_probeShape;
   std::unique_ptr<btCollisionObject> m_probe;
-  // The probe's basis: the identity quaternion's matrix, made once rather than per query.
-  std::unique_ptr<btMatrix3x3> m_probeBasis;
 };
 
 }  // namespace engine

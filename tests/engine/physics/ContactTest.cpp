@@ -192,6 +192,20 @@ TEST_F(ContactTest, TriggerOnABodyIgnoresThatBodyButReportsOthersToBothObjects) 
   EXPECT_EQ(pieceEar->Count("TriggerEnter:Field"), 0);
 }
 
+TEST_F(ContactTest, PairsReportInInstanceIdOrderWhateverOrderTheyBeganIn) {
+  ContactRecorder* groundEar = Listen(MakeGround());
+  // Made A, B, C but dropped so that C lands first and A last: the simulation meets them the other way round.
+  MakeBall("A", Vector3(-2, 3, 0));
+  MakeBall("B", Vector3(0, 2, 0));
+  MakeBall("C", Vector3(2, 1, 0));
+  engine.RunFrames(70);
+  const std::vector<std::string>& events = groundEar->events;
+  ASSERT_GE(events.size(), 6u);
+  const std::vector<std::string> lastSix(events.end() - 6, events.end());
+  EXPECT_EQ(lastSix, (std::vector<std::string>{"CollisionStay:A", "CollisionStay:B", "CollisionStay:C",
+                                               "CollisionStay:A", "CollisionStay:B", "CollisionStay:C"}));
+}
+
 // Hears only the edges of contacts and trigger overlaps: the stays take the do-nothing defaults.
 class EdgeListener : public Component {
  public:
