@@ -152,22 +152,13 @@ void ContactTracker::Dispatch(const Pair& pair, Phase phase) {
   SendCollision(pair, false, phase);
 }
 
-Component::ContactCallback ContactTracker::TriggerCallback(Phase phase) {
+Component::ContactCallback ContactTracker::CallbackFor(bool trigger, Phase phase) {
   switch (phase) {
-    case Phase::Enter: return Component::c_triggerEnter;
-    case Phase::Stay: return Component::c_triggerStay;
+    case Phase::Enter: return trigger ? Component::c_triggerEnter : Component::c_collisionEnter;
+    case Phase::Stay: return trigger ? Component::c_triggerStay : Component::c_collisionStay;
     case Phase::Exit: break;
   }
-  return Component::c_triggerExit;
-}
-
-Component::ContactCallback ContactTracker::CollisionCallback(Phase phase) {
-  switch (phase) {
-    case Phase::Enter: return Component::c_collisionEnter;
-    case Phase::Stay: return Component::c_collisionStay;
-    case Phase::Exit: break;
-  }
-  return Component::c_collisionExit;
+  return trigger ? Component::c_triggerExit : Component::c_collisionExit;
 }
 
 void ContactTracker::CollectReceivers(const Collider& collider, Component::ContactCallback callback,
@@ -186,7 +177,7 @@ void ContactTracker::CollectReceivers(const Collider& collider, Component::Conta
 }
 
 void ContactTracker::SendTrigger(Collider& self, Collider& other, Phase phase) {
-  CollectReceivers(self, TriggerCallback(phase), m_receivers);
+  CollectReceivers(self, CallbackFor(true, phase), m_receivers);
   const Ref<Collider> otherAlive(&other);
   // Both colliders are alive on the way in; only a callback can destroy one, so that is when to look again.
   for (const Ref<Component>& ref : m_receivers) {
@@ -207,7 +198,7 @@ void ContactTracker::SendCollision(const Pair& pair, bool fromA, Phase phase) {
   Collider* self = fromA ? pair.a.Get() : pair.b.Get();
   Collider* other = fromA ? pair.b.Get() : pair.a.Get();
   if (!self || !other) return;
-  CollectReceivers(*self, CollisionCallback(phase), m_receivers);
+  CollectReceivers(*self, CallbackFor(false, phase), m_receivers);
   // The report is only read by the receivers.
   if (m_receivers.empty()) return;
   const Ref<Collider> selfAlive(self);

@@ -57,8 +57,8 @@ class ContactTracker {
   void Dispatch(const Pair& pair, Phase phase);
   void SendTrigger(Collider& self, Collider& other, Phase phase);
   void SendCollision(const Pair& pair, bool fromA, Phase phase);
-  static Component::ContactCallback TriggerCallback(Phase phase);
-  static Component::ContactCallback CollisionCallback(Phase phase);
+  // The component callback a trigger or contact report of this phase calls.
+  static Component::ContactCallback CallbackFor(bool trigger, Phase phase);
   // The components that hear about a collider's contacts (its object's and its body's object's), leaving out
   // those that ignore the callback.
   void CollectReceivers(const Collider& collider, Component::ContactCallback callback,
