@@ -40,8 +40,11 @@ $(ASAN)/build.ninja: | deps
 asan: deps $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
 
+# The display tests open the GL driver with dlopen, so its thread-local blocks are dynamic ones; the leak
+# checker's own tracking of those (intercept_tls_get_addr) can crash it at exit on this C library, after the
+# tests passed. Without it the checker still scans every thread's stack and static thread-local storage.
 test-asan: asan
-	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 \
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 
