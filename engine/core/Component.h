@@ -81,9 +81,8 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // Update, FixedUpdate and LateUpdate are overridden in the protected (or public) part of a subclass; the
+  // defaults are private below.
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
@@ -99,6 +98,14 @@ class Component : public Object {
   void DestroyNow() override;
 
  private:
+  // Per-frame callbacks. The defaults are private, so an override can't call them: each one only notes
+  // that the component has nothing to do in its callback, and the engine takes it off that frame list.
+  // A frame thus walks only the components whose class does something in the callback.
+  virtual void Update() { LeaveFrameCallback(c_callbackUpdate); }
+  virtual void FixedUpdate() { LeaveFrameCallback(c_callbackPhysicsStep); }
+  virtual void LateUpdate() { LeaveFrameCallback(c_callbackAfterUpdate); }
+  void LeaveFrameCallback(uint8_t callback) { m_frameCallbacks &= static_cast<uint8_t>(~callback); }
+
   // Contact and trigger callbacks. The defaults are private, so an override can't call them: each one only
   // notes that the component ignores its callback, and the physics layer stops calling it there.
   virtual void OnCollisionEnter(const Collision& /*collision*/) { IgnoreContactCallback(c_collisionEnter); }
@@ -122,7 +129,8 @@ class Component : public Object {
   SceneObject* m_sceneObject = nullptr;
   uint64_t m_creationSequence = 0;
   int m_executionOrder = 0;
-  int m_liveIndex = -1;       // index in the engine's list of enabled components, -1 when absent
+  // Index in each of the engine's frame lists (update, physics step, after-update), -1 when absent.
+  int m_frameListIndex[3] = {-1, -1, -1};
   int m_pendingStartIndex = -1;
   int m_allIndex = -1;        // index in the engine's creation-order list of all components
   int m_routineCount = 0;

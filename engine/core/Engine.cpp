@@ -17,8 +17,6 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
-
 bool RunsBefore(const Component* a, const Component* b) {
   if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
   return a->CreationSequence() < b->CreationSequence();
@@ -26,8 +24,8 @@ bool RunsBefore(const Component* a, const Component* b) {
 }  // namespace
 
 Engine::Engine(const EngineSettings& settings) : m_settings(settings) {
-  m_previous = g_current;
-  g_current = this;
+  m_previous = s_current;
+  s_current = this;
   ForgetRepeatedLogLines();
   if (settings.virtualClock) {
     auto clock = std::make_unique<VirtualClockSource>(settings.frameSeconds);
@@ -54,18 +52,13 @@ Engine::Engine(const EngineSettings& settings) : m_settings(settings) {
 
 Engine::~Engine() {
   Teardown();
-  if (g_current == this) g_current = m_previous;
+  if (s_current == this) s_current = m_previous;
 }
 
-Engine& Engine::Current() {
-  if (!g_current) {
-    std::fprintf(stderr, "engine: no engine is running\n");
-    std::abort();
-  }
-  return *g_current;
+void Engine::AbortWithoutEngine() {
+  std::fprintf(stderr, "engine: no engine is running\n");
+  std::abort();
 }
-
-Engine* Engine::CurrentOrNull() { return g_current; }
 
 void Engine::RunStartupHooks(const StartupHookTable& hooks) {
   if (m_startupHooksRun) {
@@ -292,7 +285,7 @@ void Engine::RegisterComponent(Component& component, int executionOrder) {
 }
 
 void Engine::UnregisterComponent(Component& component) {
-  if (component.m_liveIndex >= 0) RemoveLive(component);
+  if (IsLive(component)) RemoveLive(component);
   if (component.m_pendingStartIndex >= 0) RemovePendingStart(component);
   auto batched = std::find(m_wakeBatch.begin(), m_wakeBatch.end(), &component);
   if (batched != m_wakeBatch.end()) *batched = nullptr;
@@ -362,38 +355,75 @@ void Engine::Enable(Component& component) {
 
 void Engine::Disable(Component& component) {
   component.m_enableCalled = false;
-  if (component.m_liveIndex >= 0) RemoveLive(component);
+  if (IsLive(component)) RemoveLive(component);
   if (component.m_pendingStartIndex >= 0) RemovePendingStart(component);
   Guard(&component, [&component] { component.OnDisable(); });
 }
 
-void Engine::AddLive(Component& component) {
-  if (component.m_liveIndex >= 0) return;
-  component.m_liveIndex = static_cast<int>(m_live.size());
-  m_live.push_back(&component);
-  ++m_liveCount;
-  // Appending keeps order only when this component runs after the current last one.
-  if (m_live.size() > 1) {
-    const Component* previous = m_live[m_live.size() - 2];
-    if (!previous || !RunsBefore(previous, &component)) m_liveDirty = true;
+size_t Engine::FrameListOf(uint8_t callback) {
+  switch (callback) {
+    case c_callbackUpdate: return 0;
+    case c_callbackPhysicsStep: return 1;
+    default: return 2;
   }
 }
 
-void Engine::RemoveLive(Component& component) {
-  m_live[static_cast<size_t>(component.m_liveIndex)] = nullptr;
-  component.m_liveIndex = -1;
-  --m_liveCount;
-  ++m_liveHoles;
-  m_liveDirty = true;
+void Engine::AddLive(Component& component) {
+  if (IsLive(component)) return;
+  bool joined = false;
+  for (const uint8_t callback : {c_callbackUpdate, c_callbackPhysicsStep, c_callbackAfterUpdate}) {
+    if ((component.m_frameCallbacks & callback) == 0) continue;
+    const size_t index = FrameListOf(callback);
+    FrameList& list = m_frameLists[index];
+    component.m_frameListIndex[index] = static_cast<int>(list.components.size());
+    list.components.push_back(&component);
+    joined = true;
+    // Appending keeps order only when this component runs after the current last one.
+    if (list.components.size() > 1) {
+      const Component* previous = list.components[list.components.size() - 2];
+      if (!previous || !RunsBefore(previous, &component)) list.unsorted = true;
+    }
+  }
+  if (joined) ++m_liveCount;
 }
 
-void Engine::SortLiveIfNeeded() {
-  if (!m_liveDirty || m_iteratingLive > 0) return;
-  m_live.erase(std::remove(m_live.begin(), m_live.end(), nullptr), m_live.end());
-  std::stable_sort(m_live.begin(), m_live.end(), RunsBefore);
-  for (size_t i = 0; i < m_live.size(); ++i) m_live[i]->m_liveIndex = static_cast<int>(i);
-  m_liveHoles = 0;
-  m_liveDirty = false;
+void Engine::RemoveLive(Component& component) {
+  for (size_t index = 0; index < c_frameListCount; ++index) {
+    if (component.m_frameListIndex[index] < 0) continue;
+    m_frameLists[index].components[static_cast<size_t>(component.m_frameListIndex[index])] = nullptr;
+    m_frameLists[index].holes = true;
+    component.m_frameListIndex[index] = -1;
+  }
+  --m_liveCount;
+}
+
+bool Engine::IsLive(const Component& component) {
+  for (const int index : component.m_frameListIndex) {
+    if (index >= 0) return true;
+  }
+  return false;
+}
+
+void Engine::LeaveFrameList(Component& component, size_t list) {
+  m_frameLists[list].components[static_cast<size_t>(component.m_frameListIndex[list])] = nullptr;
+  m_frameLists[list].holes = true;
+  component.m_frameListIndex[list] = -1;
+  if (!IsLive(component)) --m_liveCount;
+}
+
+void Engine::PrepareFrameList(FrameList& list) {
+  if (m_iteratingLive > 0) return;
+  std::vector<Component*>& components = list.components;
+  // Dropping holes keeps the order; a sort is needed only after an out-of-order append. Run order is a
+  // total order (creation numbers are unique), so the sorted list is the same whatever came before.
+  if (list.holes) components.erase(std::remove(components.begin(), components.end(), nullptr), components.end());
+  if (list.unsorted) std::stable_sort(components.begin(), components.end(), RunsBefore);
+  if (list.holes || list.unsorted) {
+    const size_t index = static_cast<size_t>(&list - m_frameLists.data());
+    for (size_t i = 0; i < components.size(); ++i) components[i]->m_frameListIndex[index] = static_cast<int>(i);
+  }
+  list.holes = false;
+  list.unsorted = false;
 }
 
 void Engine::AddPendingStart(Component& component) {
@@ -553,12 +583,21 @@ void Engine::RunPendingStarts() {
 }
 
 void Engine::RunUpdates(uint8_t callback) {
-  SortLiveIfNeeded();
+  const size_t index = FrameListOf(callback);
+  FrameList& list = m_frameLists[index];
+  PrepareFrameList(list);
   ++m_iteratingLive;
-  const size_t count = m_live.size();
+  // By index into the list itself: components enabled during the pass are appended (and wait for the next
+  // pass), components that leave become null.
+  std::vector<Component*>& components = list.components;
+  const size_t count = components.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = m_live[i];
-    if (!c || !c->m_started || (c->m_frameCallbacks & callback) == 0) continue;
+    Component* c = components[i];
+    if (!c || !c->m_started) continue;
+    if ((c->m_frameCallbacks & callback) == 0) {
+      LeaveFrameList(*c, index);
+      continue;
+    }
     try {
       switch (callback) {
         case c_callbackUpdate: c->Update(); break;
@@ -567,10 +606,14 @@ void Engine::RunUpdates(uint8_t callback) {
         default: break;
       }
     } catch (const std::exception& error) {
-      Log::Exception(error, m_live[i]);
+      Log::Exception(error, components[i]);
     } catch (...) {
-      Log::Exception("unknown", "non-standard exception", m_live[i]);
+      Log::Exception("unknown", "non-standard exception", components[i]);
     }
+    // The slot still holds c only while c lives (a destroyed component leaves its slots null, and slots are
+    // not reused during a pass). When the call was the class's empty default, c leaves this list for good:
+    // its class does nothing in this callback, so no call that does anything is lost.
+    if (components[i] == c && (c->m_frameCallbacks & callback) == 0) LeaveFrameList(*c, index);
   }
   --m_iteratingLive;
 }

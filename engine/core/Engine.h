@@ -48,9 +48,12 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // The running engine; aborts with a message when there is none.
-  static Engine& Current();
-  static Engine* CurrentOrNull();
+  // The running engine; aborts with a message when there is none. Inline: every facade call asks for it.
+  static Engine& Current() {
+    if (!s_current) [[unlikely]] AbortWithoutEngine();
+    return *s_current;
+  }
+  static Engine* CurrentOrNull() { return s_current; }
 
   // Runs each hook once, in table order, before the first scene; a hook that throws is logged and skipped.
   void RunStartupHooks(const StartupHookTable& hooks);
@@ -123,6 +126,7 @@ class Engine {
   }
   const std::vector<SceneObject*> AllObjects() const;
   size_t ObjectCount() const { return m_objects.size(); }
+  // Components on at least one per-frame callback list.
   size_t LiveComponentCount() const { return m_liveCount; }
   // Counts components ever added to objects. While it stands still no object's component list has grown,
   // so a lookup remembered from one, whose answer is still alive, still holds.
@@ -191,8 +195,11 @@ class Engine {
   void Wake(Component& component);
   void Enable(Component& component);
   void Disable(Component& component);
+  // The frame lists: a component joins the list of each callback it may take, and leaves them all.
   void AddLive(Component& component);
   void RemoveLive(Component& component);
+  static bool IsLive(const Component& component);
+  void LeaveFrameList(Component& component, size_t list);
   void AddPendingStart(Component& component);
   void RemovePendingStart(Component& component);
   void OnActivated(SceneObject& root);
@@ -214,7 +221,6 @@ class Engine {
   void RunPendingStarts();
   void RunUpdates(uint8_t callback);
   void RunEndOfFrame();
-  void SortLiveIfNeeded();
   void Teardown();
   void AddToPhases(EngineService& service);
   // Calls each service that takes part in the phase, in creation order, each in its own guard.
@@ -238,10 +244,20 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> m_objects;  // owner; order is not meaningful
   std::vector<Component*> m_allComponents;              // creation order, null where removed
   size_t m_allHoles = 0;
-  std::vector<Component*> m_live;                       // enabled components, sorted on demand
-  size_t m_liveHoles = 0;
+  // The enabled components that take part in one per-frame callback, null where one left. Each list is put
+  // in run order (execution order, then creation) at the start of its pass.
+  struct FrameList {
+    std::vector<Component*> components;
+    bool holes = false;     // some entries are null
+    bool unsorted = false;  // an entry was appended out of run order
+  };
+  static constexpr size_t c_frameListCount = 3;
+  // The list of a callback: update, physics step, after-update.
+  static size_t FrameListOf(uint8_t callback);
+  // Drops the holes and restores run order, unless a pass is walking the lists.
+  void PrepareFrameList(FrameList& list);
+  std::array<FrameList, c_frameListCount> m_frameLists;
   size_t m_liveCount = 0;
-  bool m_liveDirty = false;
   int m_iteratingLive = 0;
   std::vector<Component*> m_pendingStart;
   std::vector<Component*> m_wakeBatch;
@@ -269,6 +285,9 @@ class Engine {
   // By phase: the services that may take part in it, in creation order. A service leaves a phase's list
   // once its default for that phase has run (it does nothing there, ever).
   std::array<std::vector<EngineService*>, static_cast<size_t>(EnginePhase::Count)> m_phaseServices;
+
+  [[noreturn]] static void AbortWithoutEngine();
+  static inline Engine* s_current = nullptr;
 
   bool m_startupHooksRun = false;
   bool m_quitNotified = false;

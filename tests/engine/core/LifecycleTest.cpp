@@ -192,6 +192,74 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
                                                "late-added.LateUpdate"}));
 }
 
+// Each per-frame callback reaches the components whose class acts in it, in execution then creation order,
+// whatever the others do; a class without any per-frame callback leaves the frame lists.
+TEST(FrameCallbackTest, EachCallbackReachesTheClassesThatActInItInRunOrder) {
+  class Physical : public Tracer {
+   protected:
+    void FixedUpdate() override { g_trace.push_back(tag + ".FixedUpdate"); }
+    void Update() override {}  // an empty override is still called
+  };
+  class UpdateOnly : public Component {
+   public:
+    std::string tag;
+
+   protected:
+    void Update() override { g_trace.push_back(tag + ".Update"); }
+  };
+  class Idle : public Component {};
+  g_trace.clear();
+  EngineSettings settings;
+  settings.frameSeconds = 0.02;  // one physics step a frame
+  Engine engine(settings);
+  SceneObject* o = SceneObject::Create("a");
+  AddTracer<Tracer>(o, "plain");
+  AddTracer<Physical>(o, "physical");
+  o->AddComponent<Idle>();
+  UpdateOnly* updater = o->AddComponent<UpdateOnly>();
+  updater->tag = "updater";
+  AddTracer<EarlyTracer>(o, "early");
+  engine.Step();
+  for (int frame = 0; frame < 2; ++frame) {
+    // Leaving and joining again keeps a component on the lists of its class only, in its place.
+    updater->SetEnabled(false);
+    updater->SetEnabled(true);
+    g_trace.clear();
+    engine.Step();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"physical.FixedUpdate", "early.Update", "plain.Update",
+                                                 "updater.Update", "early.LateUpdate", "plain.LateUpdate",
+                                                 "physical.LateUpdate"}))
+        << "frame " << frame;
+  }
+  EXPECT_EQ(engine.LiveComponentCount(), 4u);  // the idle one left every list once it met each callback
+}
+
+// A component destroyed by its own callback, or by the one before it, is never called again nor touched.
+TEST_F(LifecycleTest, ComponentsDestroyedDuringAPassAreSkippedSafely) {
+  class Destroyer : public Tracer {
+   public:
+    Component* victim = nullptr;
+
+   protected:
+    void Update() override {
+      Tracer::Update();
+      Object::DestroyImmediate(victim ? victim : this);
+    }
+  };
+  SceneObject* o = SceneObject::Create("a");
+  AddTracer<Destroyer>(o, "self");
+  Destroyer* killer = AddTracer<Destroyer>(o, "killer");
+  Tracer* victim = AddTracer<Tracer>(o, "victim");
+  AddTracer<Tracer>(o, "after");
+  killer->victim = victim;
+  g_trace.clear();
+  engine.Step();
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"self.Start", "killer.Start", "victim.Start", "after.Start",
+                                               "self.Update", "self.OnDisable", "self.OnDestroy", "killer.Update",
+                                               "victim.OnDisable", "victim.OnDestroy", "after.Update",
+                                               "killer.LateUpdate", "after.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedWithItsKindAndLoopGoesOn) {
   class Thrower : public Component {
    protected:
