@@ -184,9 +184,10 @@ void Transform::SetLocalScale(const Vector3& s) {
 void Transform::SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
 void Transform::ForgetWorldPose() {
-  if (!m_worldMatrixKnown && !m_worldRotationKnown && !m_worldPoseVersionKnown) return;
+  if (!m_worldMatrixKnown && !m_worldPositionKnown && !m_worldRotationKnown && !m_worldPoseVersionKnown) return;
   m_worldMatrixKnown = false;
   m_worldInverseKnown = false;
+  m_worldPositionKnown = false;
   m_worldRotationKnown = false;
   m_worldPoseVersionKnown = false;
   for (Transform* child : m_children) child->ForgetWorldPose();
@@ -213,8 +214,10 @@ Matrix4x4 Transform::LocalToWorldMatrix() const { return WorldMatrix(); }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const { return WorldInverse(); }
 
-Vector3 Transform::Position() const {
-  return m_parent ? m_parent->WorldMatrix().MultiplyPoint3x4(m_localPosition) : m_localPosition;
+// The same product each time the position is worked out: the memo holds exactly what a fresh read gives.
+void Transform::RememberWorldPosition() const {
+  m_worldPosition = m_parent->WorldMatrix().MultiplyPoint3x4(m_localPosition);
+  m_worldPositionKnown = true;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -222,12 +225,9 @@ void Transform::SetPosition(const Vector3& p) {
   Touch();
 }
 
-Quaternion Transform::Rotation() const {
-  if (!m_worldRotationKnown) {
-    m_worldRotation = m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
-    m_worldRotationKnown = true;
-  }
-  return m_worldRotation;
+void Transform::RememberWorldRotation() const {
+  m_worldRotation = m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+  m_worldRotationKnown = true;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -299,12 +299,9 @@ void Transform::LookAt(const Vector3& target, const Vector3& up) {
   SetRotation(Quaternion::LookRotation(forward, up));
 }
 
-uint64_t Transform::PoseVersion() const {
-  if (!m_worldPoseVersionKnown) {
-    m_worldPoseVersion = m_parent ? m_parent->PoseVersion() + m_poseVersion : m_poseVersion;
-    m_worldPoseVersionKnown = true;
-  }
-  return m_worldPoseVersion;
+void Transform::RememberPoseVersion() const {
+  m_worldPoseVersion = m_parent ? m_parent->PoseVersion() + m_poseVersion : m_poseVersion;
+  m_worldPoseVersionKnown = true;
 }
 
 }  // namespace engine

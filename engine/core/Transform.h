@@ -43,10 +43,17 @@ class Transform : public Component {
   Vector3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }
   void SetLocalEulerAngles(const Vector3& e);
 
-  // World pose.
-  Vector3 Position() const;
+  // World pose. The reads are inline: a frame asks for world poses far more often than it changes them.
+  Vector3 Position() const {
+    if (!m_parent) return m_localPosition;
+    if (!m_worldPositionKnown) RememberWorldPosition();
+    return m_worldPosition;
+  }
   void SetPosition(const Vector3& p);
-  Quaternion Rotation() const;
+  Quaternion Rotation() const {
+    if (!m_worldRotationKnown) RememberWorldRotation();
+    return m_worldRotation;
+  }
   void SetRotation(const Quaternion& q);
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(const Vector3& e);
@@ -78,7 +85,10 @@ class Transform : public Component {
   void LookAt(const Transform& target, const Vector3& up = Vector3::Up()) { LookAt(target.Position(), up); }
 
   // Counts pose changes of this transform and its parents, for caches that follow a transform.
-  uint64_t PoseVersion() const;
+  uint64_t PoseVersion() const {
+    if (!m_worldPoseVersionKnown) RememberPoseVersion();
+    return m_worldPoseVersion;
+  }
   // Counts pose changes of every transform, so a cache can skip its checks when nothing moved at all.
   static uint64_t PoseChangeCount() { return s_poseChanges; }
 
@@ -109,6 +119,11 @@ class Transform : public Component {
   // The remembered world matrix and its inverse, worked out when forgotten: read in place, not copied.
   const Matrix4x4& WorldMatrix() const;
   const Matrix4x4& WorldInverse() const;
+  // Work out the world position (under a parent), world rotation and pose version, and remember them until
+  // the pose of this transform or a parent changes.
+  void RememberWorldPosition() const;
+  void RememberWorldRotation() const;
+  void RememberPoseVersion() const;
 
   static inline uint64_t s_poseChanges = 0;
 
@@ -122,10 +137,12 @@ class Transform : public Component {
   // The world pose, computed on first read after a change of this transform or a parent.
   mutable Matrix4x4 m_worldMatrix;
   mutable Matrix4x4 m_worldInverse;  // known only while the world matrix is (setting a world position reads it)
+  mutable Vector3 m_worldPosition;   // known only under a parent whose world matrix is known
   mutable Quaternion m_worldRotation;
   mutable uint64_t m_worldPoseVersion = 0;
   mutable bool m_worldMatrixKnown = false;
   mutable bool m_worldInverseKnown = false;
+  mutable bool m_worldPositionKnown = false;
   mutable bool m_worldRotationKnown = false;
   mutable bool m_worldPoseVersionKnown = false;
 };

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -60,12 +61,14 @@ class TransformTest : public ::testing::Test {
   Transform* other = nullptr;
 };
 
-TEST_F(TransformTest, EveryChangeAboveALeafReachesItsNextRead) {
-  struct Change {
-    const char* name;
-    std::function<void(TransformTest&)> apply;
-  };
-  const Change changes[] = {
+struct Change {
+  const char* name;
+  std::function<void(TransformTest&)> apply;
+};
+
+// Changes of the leaf and of each transform above it, old and new.
+const std::vector<Change>& ChangesAboveTheLeaf() {
+  static const std::vector<Change> changes = {
       {"the root moves", [](TransformTest& t) { t.root->SetLocalPosition({4, 0, -1}); }},
       {"the root turns", [](TransformTest& t) { t.root->SetRotation(Quaternion::Euler({10, 0, 0})); }},
       {"the middle scales", [](TransformTest& t) { t.middle->SetLocalScale({2, 1, 3}); }},
@@ -76,10 +79,24 @@ TEST_F(TransformTest, EveryChangeAboveALeafReachesItsNextRead) {
       {"the middle goes to the top keeping its pose", [](TransformTest& t) { t.middle->SetParent(nullptr); }},
       {"the middle moves again", [](TransformTest& t) { t.middle->SetLocalPosition({7, 7, 7}); }},
   };
+  return changes;
+}
+
+TEST_F(TransformTest, EveryChangeAboveALeafReachesItsNextRead) {
   ExpectLeafMatchesItsParents("set-up");
-  for (const Change& change : changes) {
+  for (const Change& change : ChangesAboveTheLeaf()) {
     change.apply(*this);
     ExpectLeafMatchesItsParents(change.name);
+  }
+}
+
+// A leaf whose world position alone was read remembers nothing else; each change must still reach it.
+TEST_F(TransformTest, AWorldPositionReadAloneFollowsEveryChange) {
+  for (const Change& change : ChangesAboveTheLeaf()) {
+    (void)leaf->Position();
+    change.apply(*this);
+    const Vector3 expected = ComposedWorld(*leaf->Parent()).MultiplyPoint3x4(leaf->LocalPosition());
+    EXPECT_EQ(leaf->Position(), expected) << change.name;
   }
 }
 
