@@ -278,6 +278,7 @@ void Engine::DestroyComponentNow(Component& component) {
 // ------------------------------------------------------------------------------------------ components
 
 void Engine::RegisterComponent(Component& component, int executionOrder) {
+  ++m_findGeneration;
   component.m_executionOrder = executionOrder;
   component.m_creationSequence = m_nextCreationSequence++;
   component.m_allIndex = static_cast<int>(m_allComponents.size());
@@ -290,6 +291,7 @@ void Engine::UnregisterComponent(Component& component) {
   auto batched = std::find(m_wakeBatch.begin(), m_wakeBatch.end(), &component);
   if (batched != m_wakeBatch.end()) *batched = nullptr;
   if (component.m_allIndex >= 0) {
+    ++m_findGeneration;
     m_allComponents[static_cast<size_t>(component.m_allIndex)] = nullptr;
     component.m_allIndex = -1;
     ++m_allHoles;
@@ -438,7 +440,9 @@ void Engine::RemovePendingStart(Component& component) {
 }
 
 void Engine::RefreshActiveInHierarchy(SceneObject& root, bool parentActive) {
-  root.m_activeInHierarchy = parentActive && root.m_activeSelf;
+  const bool active = parentActive && root.m_activeSelf;
+  if (root.m_activeInHierarchy != active) ++m_findGeneration;
+  root.m_activeInHierarchy = active;
   for (Transform* child : root.GetTransform().Children()) {
     RefreshActiveInHierarchy(child->GetSceneObject(), root.m_activeInHierarchy);
   }
@@ -510,6 +514,16 @@ void Engine::Step() {
   RunEndOfFrame();
   CallServices(EnginePhase::AfterFrame, [](EngineService& s) { s.OnAfterFrame(); });
   if (m_app.quitRequested) NotifyQuit();
+}
+
+size_t Engine::NextFindSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
+Engine::RememberedFind& Engine::RememberedFirstOfType(size_t slot, bool includeInactive) {
+  if (slot >= m_rememberedFirstOfType.size()) m_rememberedFirstOfType.resize(slot + 1);
+  return m_rememberedFirstOfType[slot][includeInactive ? 1 : 0];
 }
 
 size_t Engine::NextServiceSlot() {

@@ -9,6 +9,7 @@
 //   camera brain → after-updates → end of frame (end-of-frame routines, deferred destroys on the hierarchy
 //   as it is then, scene operations) → after frame (drawing).
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -128,6 +129,21 @@ class Engine {
   size_t ObjectCount() const { return m_objects.size(); }
   // Components on at least one per-frame callback list.
   size_t LiveComponentCount() const { return m_liveCount; }
+  // Counts the changes that can alter what a find query answers: components registered and unregistered,
+  // and objects turning active or inactive in the hierarchy. While it stands still, an answer holds.
+  uint64_t FindGeneration() const { return m_findGeneration; }
+  // The remembered answer of FindFirstObjectOfType for one class (by its find slot) and inactive choice.
+  struct RememberedFind {
+    uint64_t generation = UINT64_MAX;  // the find generation it was found in; never a real one at first
+    void* found = nullptr;             // the class's own pointer, or null
+  };
+  RememberedFind& RememberedFirstOfType(size_t slot, bool includeInactive);
+  // The find slot of a class: handed out on first use, the same in every engine of the process.
+  template <class T>
+  static size_t FindSlot() {
+    static const size_t slot = NextFindSlot();
+    return slot;
+  }
   // Counts components ever added to objects. While it stands still no object's component list has grown,
   // so a lookup remembered from one, whose answer is still alive, still holds.
   uint64_t ComponentsAdded() const { return m_nextCreationSequence; }
@@ -280,6 +296,9 @@ class Engine {
     return slot;
   }
   static constexpr size_t c_noService = static_cast<size_t>(-1);
+  static size_t NextFindSlot();
+  uint64_t m_findGeneration = 0;
+  std::vector<std::array<RememberedFind, 2>> m_rememberedFirstOfType;  // by find slot, then includeInactive
   std::vector<std::unique_ptr<EngineService>> m_services;  // in creation order
   std::vector<size_t> m_serviceIndex;                      // by slot: the index in m_services, or c_noService
   // By phase: the services that may take part in it, in creation order. A service leaves a phase's list

@@ -10,14 +10,20 @@
 
 namespace engine {
 
+// The answer is remembered: it depends only on which components exist, in what order, and which objects are
+// active in the hierarchy, and each change of those moves the engine's find generation.
 template <class T>
 T* FindFirstObjectOfType(bool includeInactive = false) {
+  Engine& engine = Engine::Current();
+  Engine::RememberedFind& remembered = engine.RememberedFirstOfType(Engine::FindSlot<T>(), includeInactive);
+  if (remembered.generation == engine.FindGeneration()) return static_cast<T*>(remembered.found);
   T* found = nullptr;
-  Engine::Current().ForEachComponent([&](Component* c) {
+  engine.ForEachComponent([&](Component* c) {
     if (found) return;
     if (!includeInactive && !c->GetSceneObject().ActiveInHierarchy()) return;
     found = ComponentCast<T>(c);
   });
+  remembered = {engine.FindGeneration(), found};
   return found;
 }
 
