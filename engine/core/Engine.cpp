@@ -278,7 +278,6 @@ void Engine::DestroyComponentNow(Component& component) {
 // ------------------------------------------------------------------------------------------ components
 
 void Engine::RegisterComponent(Component& component, int executionOrder) {
-  ++m_findGeneration;
   component.m_executionOrder = executionOrder;
   component.m_creationSequence = m_nextCreationSequence++;
   component.m_allIndex = static_cast<int>(m_allComponents.size());
@@ -291,7 +290,6 @@ void Engine::UnregisterComponent(Component& component) {
   auto batched = std::find(m_wakeBatch.begin(), m_wakeBatch.end(), &component);
   if (batched != m_wakeBatch.end()) *batched = nullptr;
   if (component.m_allIndex >= 0) {
-    ++m_findGeneration;
     m_allComponents[static_cast<size_t>(component.m_allIndex)] = nullptr;
     component.m_allIndex = -1;
     ++m_allHoles;
@@ -441,7 +439,7 @@ void Engine::RemovePendingStart(Component& component) {
 
 void Engine::RefreshActiveInHierarchy(SceneObject& root, bool parentActive) {
   const bool active = parentActive && root.m_activeSelf;
-  if (root.m_activeInHierarchy != active) ++m_findGeneration;
+  if (root.m_activeInHierarchy != active) ++m_activationChanges;
   root.m_activeInHierarchy = active;
   for (Transform* child : root.GetTransform().Children()) {
     RefreshActiveInHierarchy(child->GetSceneObject(), root.m_activeInHierarchy);
@@ -526,6 +524,21 @@ Engine::RememberedFind& Engine::RememberedFirstOfType(size_t slot, bool includeI
   return m_rememberedFirstOfType[slot][includeInactive ? 1 : 0];
 }
 
+bool Engine::StillHolds(const RememberedFind& remembered, bool includeInactive) const {
+  if (!remembered.known) return false;
+  if (remembered.passedOverInactive && remembered.activationChanges != m_activationChanges) return false;
+  if (!remembered.found) return remembered.componentsAdded == m_nextCreationSequence;
+  // Alive and still registered (a component is unregistered just before it is deleted).
+  const Component* answer = remembered.component.Get();
+  if (!answer || answer->m_allIndex < 0) return false;
+  return includeInactive || answer->GetSceneObject().ActiveInHierarchy();
+}
+
+void Engine::Remember(RememberedFind& remembered, Component* component, void* found, bool passedOverInactive) const {
+  remembered = {true, Ref<Component>(component), found, passedOverInactive, m_nextCreationSequence,
+                m_activationChanges};
+}
+
 size_t Engine::NextServiceSlot() {
   static std::atomic<size_t> next{0};
   return next++;
@@ -602,32 +615,33 @@ void Engine::RunUpdates(uint8_t callback) {
   PrepareFrameList(list);
   ++m_iteratingLive;
   // By index into the list itself: components enabled during the pass are appended (and wait for the next
-  // pass), components that leave become null.
+  // pass), components that leave become null. A component's callbacks are fixed when it joins the lists
+  // (classes set them in their constructors), so every entry takes this callback.
   std::vector<Component*>& components = list.components;
   const size_t count = components.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components[i];
-    if (!c || !c->m_started) continue;
-    if ((c->m_frameCallbacks & callback) == 0) {
-      LeaveFrameList(*c, index);
-      continue;
-    }
-    try {
-      switch (callback) {
-        case c_callbackUpdate: c->Update(); break;
-        case c_callbackPhysicsStep: c->FixedUpdate(); break;
-        case c_callbackAfterUpdate: c->LateUpdate(); break;
-        default: break;
+  // One loop per callback, so that each calls its callback directly rather than choosing it per component.
+  auto walk = [&](auto call) {
+    for (size_t i = 0; i < count; ++i) {
+      Component* c = components[i];
+      if (!c || !c->m_started) continue;
+      try {
+        call(*c);
+      } catch (const std::exception& error) {
+        Log::Exception(error, components[i]);
+      } catch (...) {
+        Log::Exception("unknown", "non-standard exception", components[i]);
       }
-    } catch (const std::exception& error) {
-      Log::Exception(error, components[i]);
-    } catch (...) {
-      Log::Exception("unknown", "non-standard exception", components[i]);
+      // The slot still holds c only while c lives (a destroyed component leaves its slots null, and slots
+      // are not reused during a pass). When the call was the class's empty default, c leaves this list for
+      // good: its class does nothing in this callback, so no call that does anything is lost.
+      if (components[i] == c && (c->m_frameCallbacks & callback) == 0) LeaveFrameList(*c, index);
     }
-    // The slot still holds c only while c lives (a destroyed component leaves its slots null, and slots are
-    // not reused during a pass). When the call was the class's empty default, c leaves this list for good:
-    // its class does nothing in this callback, so no call that does anything is lost.
-    if (components[i] == c && (c->m_frameCallbacks & callback) == 0) LeaveFrameList(*c, index);
+  };
+  switch (callback) {
+    case c_callbackUpdate: walk([](Component& c) { c.Update(); }); break;
+    case c_callbackPhysicsStep: walk([](Component& c) { c.FixedUpdate(); }); break;
+    case c_callbackAfterUpdate: walk([](Component& c) { c.LateUpdate(); }); break;
+    default: break;
   }
   --m_iteratingLive;
 }

@@ -129,15 +129,29 @@ class Engine {
   size_t ObjectCount() const { return m_objects.size(); }
   // Components on at least one per-frame callback list.
   size_t LiveComponentCount() const { return m_liveCount; }
-  // Counts the changes that can alter what a find query answers: components registered and unregistered,
-  // and objects turning active or inactive in the hierarchy. While it stands still, an answer holds.
-  uint64_t FindGeneration() const { return m_findGeneration; }
-  // The remembered answer of FindFirstObjectOfType for one class (by its find slot) and inactive choice.
+  // The first live component, in creation order, that passes the test; null when none.
+  template <class F>
+  Component* FirstComponent(F&& test) const {
+    for (Component* c : m_allComponents) {
+      if (c && test(c)) return c;
+    }
+    return nullptr;
+  }
+  // A remembered answer of FindFirstObjectOfType for one class (by its find slot) and inactive choice.
+  // Components are kept in creation order and only ever appended, so the answer can change only when it
+  // dies or its object turns inactive; when a component of the class passed over for its inactive object
+  // may have turned active; or, when there was no answer, when a component was added.
   struct RememberedFind {
-    uint64_t generation = UINT64_MAX;  // the find generation it was found in; never a real one at first
-    void* found = nullptr;             // the class's own pointer, or null
+    bool known = false;
+    Ref<Component> component;         // the answer, empty when there was none
+    void* found = nullptr;            // the answer as the class asked for
+    bool passedOverInactive = false;  // a component of the class on an inactive object came before it
+    uint64_t componentsAdded = 0;
+    uint64_t activationChanges = 0;
   };
   RememberedFind& RememberedFirstOfType(size_t slot, bool includeInactive);
+  bool StillHolds(const RememberedFind& remembered, bool includeInactive) const;
+  void Remember(RememberedFind& remembered, Component* component, void* found, bool passedOverInactive) const;
   // The find slot of a class: handed out on first use, the same in every engine of the process.
   template <class T>
   static size_t FindSlot() {
@@ -297,7 +311,7 @@ class Engine {
   }
   static constexpr size_t c_noService = static_cast<size_t>(-1);
   static size_t NextFindSlot();
-  uint64_t m_findGeneration = 0;
+  uint64_t m_activationChanges = 0;  // objects that turned active or inactive in the hierarchy
   std::vector<std::array<RememberedFind, 2>> m_rememberedFirstOfType;  // by find slot, then includeInactive
   std::vector<std::unique_ptr<EngineService>> m_services;  // in creation order
   std::vector<size_t> m_serviceIndex;                      // by slot: the index in m_services, or c_noService

@@ -10,20 +10,23 @@
 
 namespace engine {
 
-// The answer is remembered: it depends only on which components exist, in what order, and which objects are
-// active in the hierarchy, and each change of those moves the engine's find generation.
+// The answer is remembered until something that can change it happens (see Engine::RememberedFind).
 template <class T>
 T* FindFirstObjectOfType(bool includeInactive = false) {
   Engine& engine = Engine::Current();
   Engine::RememberedFind& remembered = engine.RememberedFirstOfType(Engine::FindSlot<T>(), includeInactive);
-  if (remembered.generation == engine.FindGeneration()) return static_cast<T*>(remembered.found);
+  if (engine.StillHolds(remembered, includeInactive)) return static_cast<T*>(remembered.found);
   T* found = nullptr;
-  engine.ForEachComponent([&](Component* c) {
-    if (found) return;
-    if (!includeInactive && !c->GetSceneObject().ActiveInHierarchy()) return;
+  bool passedOverInactive = false;
+  Component* const component = engine.FirstComponent([&](Component* c) {
     found = ComponentCast<T>(c);
+    if (!found) return false;
+    if (includeInactive || c->GetSceneObject().ActiveInHierarchy()) return true;
+    found = nullptr;
+    passedOverInactive = true;
+    return false;
   });
-  remembered = {engine.FindGeneration(), found};
+  engine.Remember(remembered, component, found, passedOverInactive);
   return found;
 }
 

@@ -297,39 +297,44 @@ TEST_F(LifecycleTest, FindSkipsInactiveObjectsAndKeepsCreationOrder) {
 }
 
 // A remembered find answer must follow every change that alters it: components added and destroyed, objects
-// turning active or inactive themselves or through a parent.
+// turning active or inactive themselves or through a parent, before or after the answer.
 TEST_F(LifecycleTest, FindFirstFollowsEveryChangeOfTheAnswer) {
   SceneObject* parent = SceneObject::Create("parent");
   SceneObject* a = SceneObject::Create("a");
   SceneObject* b = SceneObject::Create("b");
+  SceneObject* c = SceneObject::Create("c");
   a->GetTransform().SetParent(&parent->GetTransform());
   EXPECT_EQ(FindFirstObjectOfType<Tracer>(), nullptr);
   Tracer* ta = AddTracer<Tracer>(a, "a");
   Tracer* tb = AddTracer<Tracer>(b, "b");
+  Tracer* tc = nullptr;
+  Tracer* none = nullptr;
   struct Step {
     const char* change;
     std::function<void()> apply;
-    Tracer* active;  // the answer without inactive objects
-    Tracer* any;     // the answer with them
+    Tracer* const* active;  // the answer without inactive objects
+    Tracer* const* any;     // the answer with them
   };
   const Step steps[] = {
-      {"both added", [] {}, ta, ta},
-      {"a's object deactivated", [a] { a->SetActive(false); }, tb, ta},
-      {"a's object active again", [a] { a->SetActive(true); }, ta, ta},
-      {"a's parent deactivated", [parent] { parent->SetActive(false); }, tb, ta},
-      {"a moved to the top", [a] { a->GetTransform().SetParent(nullptr); }, ta, ta},
+      {"both added", [] {}, &ta, &ta},
+      {"a's object deactivated", [a] { a->SetActive(false); }, &tb, &ta},
+      {"a's object active again", [a] { a->SetActive(true); }, &ta, &ta},
+      {"a's parent deactivated", [parent] { parent->SetActive(false); }, &tb, &ta},
+      {"a moved to the top", [a] { a->GetTransform().SetParent(nullptr); }, &ta, &ta},
       {"a moved under the inactive parent", [a, parent] { a->GetTransform().SetParent(&parent->GetTransform()); },
-       tb, ta},
-      {"b destroyed", [tb] { Object::DestroyImmediate(tb); }, nullptr, ta},
-      {"a's parent active again", [parent] { parent->SetActive(true); }, ta, ta},
-      {"a destroyed", [ta] { Object::DestroyImmediate(ta); }, nullptr, nullptr},
+       &tb, &ta},
+      {"b destroyed", [tb] { Object::DestroyImmediate(tb); }, &none, &ta},
+      {"one added to c", [c, &tc] { tc = AddTracer<Tracer>(c, "c"); }, &tc, &ta},
+      {"a's parent active again", [parent] { parent->SetActive(true); }, &ta, &ta},
+      {"a destroyed", [ta] { Object::DestroyImmediate(ta); }, &tc, &tc},
+      {"c destroyed", [&tc] { Object::DestroyImmediate(tc); }, &none, &none},
   };
   for (const Step& step : steps) {
     step.apply();
     // Asked twice: the second answer comes from memory.
     for (int ask = 0; ask < 2; ++ask) {
-      EXPECT_EQ(FindFirstObjectOfType<Tracer>(), step.active) << step.change;
-      EXPECT_EQ(FindFirstObjectOfType<Tracer>(true), step.any) << step.change;
+      EXPECT_EQ(FindFirstObjectOfType<Tracer>(), *step.active) << step.change;
+      EXPECT_EQ(FindFirstObjectOfType<Tracer>(true), *step.any) << step.change;
     }
   }
   Tracer* late = AddTracer<EarlyTracer>(b, "late");
