@@ -20,8 +20,6 @@ void Component::SetName(const std::string& name) {
   }
 }
 
-Transform& Component::GetTransform() const { return m_sceneObject->GetTransform(); }
-
 void Component::SetEnabled(bool enabled) {
   if (m_enabled == enabled) return;
   m_enabled = enabled;
@@ -33,8 +31,6 @@ void Component::SetEnabled(bool enabled) {
     engine.Disable(*this);
   }
 }
-
-bool Component::IsActiveAndEnabled() const { return m_enabled && m_sceneObject->ActiveInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!m_sceneObject->ActiveInHierarchy()) {

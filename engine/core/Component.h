@@ -92,7 +92,8 @@ class Component : public Object {
   // The transform's parent changed (UI layout and physics listen to this).
   virtual void OnTransformParentChanged() {}
 
-  // Clear bits in the constructor for callbacks the class never needs, so it stays off the frame lists.
+  // Clear bits in the constructor for callbacks the class never needs, so it stays off the frame lists (the
+  // engine reads them when the component joins the lists).
   void SetFrameCallbacks(uint8_t mask) { m_frameCallbacks = mask; }
 
   void DestroyNow() override;
@@ -147,6 +148,10 @@ class Component : public Object {
 #include "engine/core/SceneObject.h"
 
 namespace engine {
+// Inline: components ask for their transform and state many times a frame.
+inline Transform& Component::GetTransform() const { return m_sceneObject->GetTransform(); }
+inline bool Component::IsActiveAndEnabled() const { return m_enabled && m_sceneObject->ActiveInHierarchy(); }
+
 template <class T> T* Component::GetComponent() const { return m_sceneObject->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
   return m_sceneObject->GetComponentInChildren<T>(includeInactive);

@@ -7,8 +7,6 @@ namespace {
 Engine::ScreenState& S() { return Engine::Current().ScreenInfo(); }
 }  // namespace
 
-int Screen::Width() { return S().width; }
-int Screen::Height() { return S().height; }
 float Screen::Dpi() { return S().dpi; }
 Rect Screen::SafeArea() { return S().safeArea; }
 int Screen::NativeDisplayWidth() { return S().nativeDisplayWidth; }

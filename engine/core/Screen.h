@@ -1,5 +1,6 @@
 #pragma once
 // The screen: size in pixels, pixel density and the safe area. A window's size changes come through SetSize.
+#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/math/Rect.h"
 
@@ -7,8 +8,9 @@ namespace engine {
 
 class Screen {
  public:
-  static int Width();
-  static int Height();
+  // Inline: layout asks for the size many times a frame.
+  static int Width() { return Engine::Current().ScreenInfo().width; }
+  static int Height() { return Engine::Current().ScreenInfo().height; }
   // Dots per inch; 0 when unknown.
   static float Dpi();
   // The part of the screen that no notch or rounded corner covers, in pixels from the bottom-left.
