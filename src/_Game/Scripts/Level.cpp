@@ -28,7 +28,6 @@
 #include "_Game/Scripts/Warriors/MergeElementTypeWarrior.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -171,22 +170,7 @@ void Level::ResetStaticStateForTests() { s_winMenuWithHideListener.Reset(); }
 // --- Collaborators
 
 GameManager* Level::GetGameManager() {
-  if (GameManager* registered = RegisteredGameManagerInKeptScene()) return registered;
   return engine::FindFirstObjectOfType<GameManager>() ? GameManager::Instance() : nullptr;
-}
-
-// The find walk above only asks whether some game manager stands on an active object of the running
-// engine, and then answers with the registered one. A registered manager that is alive, on an active
-// object and in this engine's kept scene is one such manager itself: every live component is in the
-// walk (pending destruction or not; one is dropped from it only while its object is being deleted, with
-// no game code running), and each engine has a kept scene of its own. So the answer is the registered
-// manager, as the walk would give, without visiting every component.
-GameManager* Level::RegisteredGameManagerInKeptScene() {
-  GameManager* const registered = GameManager::InstanceIfAlive();
-  if (!registered) return nullptr;
-  const engine::SceneObject& object = registered->GetSceneObject();
-  if (!object.ActiveInHierarchy() || object.GetScene() != &engine::Engine::Current().KeptScene()) return nullptr;
-  return registered;
 }
 
 int Level::LowerCharacterLevel() {

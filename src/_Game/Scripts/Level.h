@@ -129,9 +129,6 @@ class Level : public VelkorTools::LevelManager::Levels::Scenes::SceneLevel {
   void OnDestroy() override;
 
  private:
-  // The registered game manager when it is plainly the one the find walk would confirm; else null.
-  static GameManager* RegisteredGameManagerInKeptScene();
-
   // --- Set-up and play (board and spawning)
   void ApplyRenderSettings();
   void DisableDuplicateEventSystem();
