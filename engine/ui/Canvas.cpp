@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <bit>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -36,7 +38,11 @@ Canvas* Canvas::ParentCanvas() const {
   return parent ? FindFor(*parent) : nullptr;
 }
 
-bool Canvas::IsRootCanvas() const { return ParentCanvas() == nullptr; }
+bool Canvas::IsRootCanvas() const {
+  // An object without a parent has no canvas above it (the usual case: asked for every canvas twice a frame).
+  if (!GetTransform().Parent()) return true;
+  return ParentCanvas() == nullptr;
+}
 
 Canvas& Canvas::RootCanvas() {
   Canvas* canvas = this;
@@ -73,18 +79,37 @@ void Canvas::CoverScreen(int screenWidth, int screenHeight) {
   if (rect.Pivot() != Vector2(0.5f, 0.5f)) rect.SetPivot(Vector2(0.5f, 0.5f));
   const Vector2 size(width / m_scaleFactor, height / m_scaleFactor);
   if (rect.SizeDelta() != size) rect.SetSizeDelta(size);
+  // See SettledPose: while it holds, the checks below would find everything in place again.
+  if (!rect.Parent() && m_settledPose.Holds(rect, screenWidth, screenHeight, m_scaleFactor)) return;
   // A transform without a parent has its local pose as its world pose.
   const Quaternion rotation = rect.Parent() ? rect.Rotation() : rect.LocalRotation();
-  if (rotation != Quaternion::Identity()) rect.SetRotation(Quaternion::Identity());
+  const bool rotate = rotation != Quaternion::Identity();
+  if (rotate) rect.SetRotation(Quaternion::Identity());
   const Transform* parent = rect.Parent();
   const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
   auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
   const Vector3 scale(divide(m_scaleFactor, parentScale.x), divide(m_scaleFactor, parentScale.y),
                       divide(m_scaleFactor, parentScale.z));
-  if (rect.LocalScale() != scale) rect.SetLocalScale(scale);
+  const bool rescale = rect.LocalScale() != scale;
+  if (rescale) rect.SetLocalScale(scale);
   const Vector3 position(center.x, center.y, 0.0f);
   const Vector3 worldPosition = rect.Parent() ? rect.Position() : rect.LocalPosition();
-  if (!Vector3::Approximately(worldPosition, position, 1e-3f)) rect.SetPosition(position);
+  const bool move = !Vector3::Approximately(worldPosition, position, 1e-3f);
+  if (move) rect.SetPosition(position);
+  if (!rect.Parent() && !rotate && !rescale && !move) {
+    m_settledPose.Remember(rect, screenWidth, screenHeight, m_scaleFactor);
+  } else {
+    m_settledPose = {};
+  }
+}
+
+bool Canvas::SettledPose::Holds(const RectTransform& rect, int width, int height, float scaleFactor) const {
+  return known && of == &rect && poseVersion == rect.PoseVersion() && screenWidth == width &&
+         screenHeight == height && scaleFactorBits == std::bit_cast<uint32_t>(scaleFactor);
+}
+
+void Canvas::SettledPose::Remember(const RectTransform& rect, int width, int height, float scaleFactor) {
+  *this = {true, &rect, rect.PoseVersion(), width, height, std::bit_cast<uint32_t>(scaleFactor)};
 }
 
 Canvas::ObjectLookups Canvas::ScalerAndFirstCanvas() const {

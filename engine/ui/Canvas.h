@@ -14,6 +14,7 @@ template <class T> class TypeBuilder;
 
 class CanvasScaler;
 class Engine;
+class RectTransform;
 
 enum class RenderMode {
   ScreenSpaceOverlay,  // drawn over everything, in screen pixels
@@ -82,6 +83,22 @@ class Canvas : public UiBehaviour {
   // Centres, sizes and scales the rect on a screen of the given size.
   void CoverScreen(int screenWidth, int screenHeight);
 
+  // A parentless rect whose rotation, scale and position the last CoverScreen found in place, with what
+  // those checks read. Its local pose changes only through the transform's setters, and each of them
+  // moves its pose version, so while the version, the screen's size and the scale factor are the ones
+  // remembered (and the rect still has no parent), the checks read the same values and again set nothing.
+  struct SettledPose {
+    bool known = false;
+    const RectTransform* of = nullptr;
+    uint64_t poseVersion = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    uint32_t scaleFactorBits = 0;
+
+    bool Holds(const RectTransform& rect, int width, int height, float scaleFactor) const;
+    void Remember(const RectTransform& rect, int width, int height, float scaleFactor);
+  };
+
   RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
   int m_sortingOrder = 0;
   bool m_overrideSorting = false;
@@ -98,6 +115,7 @@ class Canvas : public UiBehaviour {
     Ref<Component> otherFirstCanvas;
   };
   mutable RememberedLookups m_lookups;
+  SettledPose m_settledPose;
 };
 
 }  // namespace engine

@@ -162,8 +162,9 @@ void EventSystem::Update() {
 }
 
 void EventSystem::Raycast(PointerEventData& data) const {
-  const std::vector<RaycastResult> hits = RaycastAll(data.position);
-  data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  const UiSystem* ui = Engine::Current().FindService<UiSystem>();
+  const std::optional<RaycastResult> topmost = ui ? ui->RaycastTopmost(data.position) : std::nullopt;
+  data.pointerCurrentRaycast = topmost.value_or(RaycastResult{});
 }
 
 void EventSystem::ProcessTouch(const Touch& touch) {

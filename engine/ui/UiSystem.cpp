@@ -371,6 +371,12 @@ bool UiSystem::IsPointOverUi(const Vector2& screenPoint) const {
   return false;
 }
 
+std::optional<RaycastResult> UiSystem::RaycastTopmost(const Vector2& screenPoint) const {
+  // Most pointers are over no UI at all, and that answer needs neither the draw order nor a list of hits.
+  if (!IsPointOverUi(screenPoint)) return std::nullopt;
+  return RaycastAll(screenPoint).front();
+}
+
 std::optional<Ray> UiSystem::ScreenPointToRay(const Canvas& canvas, const Vector2& screenPoint) const {
   if (!m_rayProvider) return std::nullopt;
   return m_rayProvider(canvas, screenPoint);

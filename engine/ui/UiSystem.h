@@ -67,6 +67,8 @@ class UiSystem : public EngineService {
   std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) const;
   // Whether RaycastAll(screenPoint) would find anything; it stops at the first hit and needs no draw order.
   bool IsPointOverUi(const Vector2& screenPoint) const;
+  // The first of RaycastAll(screenPoint), or none.
+  std::optional<RaycastResult> RaycastTopmost(const Vector2& screenPoint) const;
 
   void SetScreenRayProvider(ScreenRayProvider provider) { m_rayProvider = std::move(provider); }
   std::optional<Ray> ScreenPointToRay(const Canvas& canvas, const Vector2& screenPoint) const;

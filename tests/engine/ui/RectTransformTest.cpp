@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/Screen.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RegisterUiTypes.h"
 #include "engine/ui/UiBehaviour.h"
 #include "UiTestScene.h"
 
@@ -233,6 +235,48 @@ TEST_F(RectTransformTest, AScalerAddedOrDestroyedLaterCountsFromTheNextFrame) {
   engine.Step();
   EXPECT_EQ(canvas->ScaleFactor(), 1.0f);
   ExpectVec(canvas->GetRectTransform().Size(), Vector2(2000, 4000));
+}
+
+// A root canvas's rect is put back in place at every refresh, whatever moved it since the last one that
+// found it in place: a script through the pose API, a new screen size, or a scale factor written straight
+// into the field (as the inspector and scene reads do).
+TEST_F(RectTransformTest, ARootCanvasRectIsPutBackAfterEveryDisturbance) {
+  struct DisturbanceCase {
+    const char* name;
+    void (*disturb)(Canvas& canvas);
+    int width, height;
+    float factor;
+  };
+  const std::vector<DisturbanceCase> cases = {
+      {"moved", [](Canvas& c) { c.GetRectTransform().SetLocalPosition(Vector3(10, 20, 5)); }, 1000, 2000, 1.0f},
+      {"turned", [](Canvas& c) { c.GetRectTransform().SetLocalEulerAngles(Vector3(0, 0, 30)); }, 1000, 2000, 1.0f},
+      {"scaled", [](Canvas& c) { c.GetRectTransform().SetLocalScale(Vector3(2, 2, 2)); }, 1000, 2000, 1.0f},
+      {"moved by the world pose", [](Canvas& c) { c.GetRectTransform().SetPosition(Vector3(1, 2, 3)); }, 1000, 2000,
+       1.0f},
+      {"new screen", [](Canvas&) { Screen::SetSize(600, 800); }, 600, 800, 1.0f},
+      {"factor written into the field",
+       [](Canvas& c) {
+         RegisterUiTypes();
+         const TypeInfo* type = TypeRegistry::Global().Find<Canvas>();
+         ASSERT_NE(type, nullptr);
+         ASSERT_TRUE(type->FindField("m_scaleFactor")->Set(type->AddressOf(c), Value(2.0f)));
+       },
+       1000, 2000, 2.0f},
+  };
+  for (const DisturbanceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen::SetSize(1000, 2000);
+    canvas->SetScaleFactor(1.0f);
+    engine.Step();
+    engine.Step();  // a second refresh finds everything in place
+    c.disturb(*canvas);
+    ui.RefreshScreenCanvases();
+    const RectTransform& rect = canvas->GetRectTransform();
+    EXPECT_EQ(rect.LocalRotation(), Quaternion::Identity());
+    EXPECT_EQ(rect.LocalScale(), Vector3(c.factor, c.factor, c.factor));
+    EXPECT_TRUE(Vector3::Approximately(rect.LocalPosition(), Vector3(c.width * 0.5f, c.height * 0.5f, 0), 1e-3f));
+    ExpectVec(rect.SizeDelta(), Vector2(c.width / c.factor, c.height / c.factor));
+  }
 }
 
 }  // namespace
