@@ -132,15 +132,14 @@ void CollectEntries(UiSystem::Batch& batch, const SceneObject& object, WalkConte
 
 // Whether the point lands inside the graphic's rect: a division when the rect lies flat and unrotated on
 // a screen-space canvas (the usual case), the full plane intersection otherwise.
-bool HitsRect(const UiSystem::BatchEntry& entry, const Vector2& point, bool screenSpace) {
-  const Matrix4x4& m = entry.localToWorld;
-  const Rect& local = entry.graphic->GetRectTransform().GetRect();
+bool HitsRect(const Graphic& graphic, const Matrix4x4& m, const Vector2& point, bool screenSpace) {
+  const Rect& local = graphic.GetRectTransform().GetRect();
   const bool flat = m.m[1] == 0.0f && m.m[2] == 0.0f && m.m[4] == 0.0f && m.m[6] == 0.0f;
   if (screenSpace && flat && m.m[0] != 0.0f && m.m[5] != 0.0f) {
     const Vector2 p((point.x - m.m[12]) / m.m[0], (point.y - m.m[13]) / m.m[5]);
     return local.Contains(p);
   }
-  return entry.graphic->ContainsScreenPoint(point);
+  return graphic.ContainsScreenPoint(point);
 }
 
 // Masks, rect masks and canvas groups between the graphic and its sorting canvas.
@@ -168,14 +167,85 @@ bool PassesRaycastFilters(const Graphic& graphic, const Vector2& point, const Sc
   return true;
 }
 
+// The checks of whether a graphic takes pointers that need neither its place nor the point.
+bool GraphicMayTakePointers(const Graphic& graphic, bool canvasTakesPointers) {
+  return graphic.RaycastTarget() && graphic.IsActiveAndEnabled() && canvasTakesPointers;
+}
+
+// Whether a graphic that may take pointers, placed by `localToWorld`, is hit at the point inside its rect
+// and through the masks and groups above it.
+bool TakesPointerThere(const Graphic& graphic, const Matrix4x4& localToWorld, const UiSystem::Batch& batch,
+                       const Vector2& point) {
+  if (!HitsRect(graphic, localToWorld, point, !batch.worldSpace)) return false;
+  return PassesRaycastFilters(graphic, point, batch.canvas->GetSceneObject());
+}
+
 // Whether the entry's graphic takes a pointer at the point: a raycast target under an enabled raycaster,
 // hit inside its rect and through the masks and groups above it.
 bool TakesPointerAt(const UiSystem::BatchEntry& entry, const UiSystem::Batch& batch, const Vector2& point) {
-  const Graphic& graphic = *entry.graphic;
-  if (!graphic.RaycastTarget() || !graphic.IsActiveAndEnabled()) return false;
-  if (!entry.canvasTakesPointers) return false;
-  if (!HitsRect(entry, point, !batch.worldSpace)) return false;
-  return PassesRaycastFilters(graphic, point, batch.canvas->GetSceneObject());
+  return GraphicMayTakePointers(*entry.graphic, entry.canvasTakesPointers) &&
+         TakesPointerThere(*entry.graphic, entry.localToWorld, batch, point);
+}
+
+// What the walk behind the "is anything under the point" question carries from parents to children: only
+// what decides whether a graphic takes a pointer.
+struct PointerWalkContext {
+  bool canvasTakesPointers = false;
+  bool transformsKnowTheirMatrices = false;
+  Matrix4x4 parentToWorld;  // kept up only while the transforms do not know their matrices
+};
+
+struct PointerQuery {
+  const UiSystem::Batch& batch;  // the canvas and its space; no entries
+  Vector2 point;
+  std::vector<Graphic*>& objectGraphics;  // scratch: the graphics of the object being looked at
+};
+
+// Whether a graphic on or below the object takes the pointer. It looks at exactly the graphics the batch
+// walk (CollectEntries) would list, each with the raycaster answer and the matrix that walk would give
+// it, and tests them as TakesPointerAt does, so it answers whether any of the batch's entries takes the
+// pointer. Nothing is changed on the way (every graphic it looks at is awake on an active object, so
+// asking for its rect adds nothing), which is why it may stop at the first hit.
+bool AnyTakesPointerBelow(const PointerQuery& query, const SceneObject& object, PointerWalkContext context) {
+  if (!object.ActiveInHierarchy()) return false;
+  const Transform& transform = object.GetTransform();
+  if (!context.transformsKnowTheirMatrices) {
+    context.parentToWorld = context.parentToWorld * Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(),
+                                                                   transform.LocalScale());
+  }
+  // As in the batch walk, the object's graphics count only once its other components are known: a nested
+  // canvas with an order of its own takes them into its own batch.
+  std::vector<Graphic*>& graphics = query.objectGraphics;
+  const size_t first = graphics.size();
+  for (Component* c : object.Components()) {
+    UiBehaviour* ui = UiBehaviour::From(c);
+    if (!ui || !ui->Enabled()) continue;
+    const uint32_t roles = ui->UiRoles();
+    if (roles & c_uiRoleGraphic) {
+      graphics.push_back(static_cast<Graphic*>(ui));
+    } else if (roles & c_uiRoleCanvas) {
+      auto* canvas = static_cast<Canvas*>(ui);
+      if (canvas == query.batch.canvas) continue;
+      if (canvas->HasOwnSortOrder()) {
+        graphics.resize(first);
+        return false;
+      }
+      context.canvasTakesPointers = UiBehaviour::FindWithRole(object, c_uiRoleRaycaster) != nullptr;
+    }
+  }
+  bool hit = false;
+  for (size_t i = first; i < graphics.size() && !hit; ++i) {
+    const Graphic& graphic = *graphics[i];
+    if (!GraphicMayTakePointers(graphic, context.canvasTakesPointers)) continue;
+    const Matrix4x4 toWorld = context.transformsKnowTheirMatrices ? transform.LocalToWorldMatrix() : context.parentToWorld;
+    hit = TakesPointerThere(graphic, toWorld, query.batch, query.point);
+  }
+  graphics.resize(first);
+  if (hit) return true;
+  for (Transform* child : transform.Children()) {
+    if (AnyTakesPointerBelow(query, child->GetSceneObject(), context)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -240,30 +310,56 @@ std::vector<UiSystem::SortedCanvas> UiSystem::CanvasesInDrawOrder() const {
   return canvases;
 }
 
+UiSystem::WalkStart UiSystem::StartOfWalk(const Canvas& canvas) {
+  WalkStart start;
+  const SceneObject& object = canvas.GetSceneObject();
+  start.canvasTakesPointers = UiBehaviour::FindWithRole(object, c_uiRoleRaycaster) != nullptr;
+  const Transform& transform = object.GetTransform();
+  if (const Transform* parent = transform.Parent()) {
+    start.parentToWorld = parent->LocalToWorldMatrix();
+    start.transformsKnowTheirMatrices = true;
+  } else {
+    // A root's remembered matrix is its local pose alone, which the identity product gives back bit for
+    // bit unless a signed zero or a non-finite entry is in play: then the walk multiplies as it always did.
+    const Matrix4x4 walked = start.parentToWorld *
+                             Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+    const Matrix4x4 remembered = transform.LocalToWorldMatrix();
+    start.transformsKnowTheirMatrices = std::memcmp(walked.m, remembered.m, sizeof walked.m) == 0;
+  }
+  return start;
+}
+
 UiSystem::Batch UiSystem::WalkBatch(const SortedCanvas& s) {
   Batch batch;
   batch.canvas = s.canvas;
   batch.sortingOrder = s.order;
   batch.worldSpace = s.worldSpace;
+  const WalkStart start = StartOfWalk(*s.canvas);
   WalkContext context;
   context.nearestCanvas = s.canvas;
+  context.canvasTakesPointers = start.canvasTakesPointers;
+  context.parentToWorld = start.parentToWorld;
+  context.transformsKnowTheirMatrices = start.transformsKnowTheirMatrices;
   const SceneObject& object = s.canvas->GetSceneObject();
-  context.canvasTakesPointers = UiBehaviour::FindWithRole(object, c_uiRoleRaycaster) != nullptr;
-  const Transform& transform = object.GetTransform();
-  if (const Transform* parent = transform.Parent()) {
-    context.parentToWorld = parent->LocalToWorldMatrix();
+  if (const Transform* parent = object.GetTransform().Parent()) {
     context.groupAlpha = CanvasGroup::CombinedAlpha(parent->GetSceneObject());
-    context.transformsKnowTheirMatrices = true;
-  } else {
-    // A root's remembered matrix is its local pose alone, which the identity product gives back bit for
-    // bit unless a signed zero or a non-finite entry is in play: then the walk multiplies as it always did.
-    const Matrix4x4 walked = context.parentToWorld *
-                             Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
-    const Matrix4x4 remembered = transform.LocalToWorldMatrix();
-    context.transformsKnowTheirMatrices = std::memcmp(walked.m, remembered.m, sizeof walked.m) == 0;
   }
   CollectEntries(batch, object, context);
   return batch;
+}
+
+bool UiSystem::BatchTakesPointerAt(const SortedCanvas& s, const Vector2& screenPoint,
+                                   std::vector<Graphic*>& scratch) {
+  Batch batch;
+  batch.canvas = s.canvas;
+  batch.sortingOrder = s.order;
+  batch.worldSpace = s.worldSpace;
+  const WalkStart start = StartOfWalk(*s.canvas);
+  PointerWalkContext context;
+  context.canvasTakesPointers = start.canvasTakesPointers;
+  context.parentToWorld = start.parentToWorld;
+  context.transformsKnowTheirMatrices = start.transformsKnowTheirMatrices;
+  return AnyTakesPointerBelow(PointerQuery{batch, screenPoint, scratch}, s.canvas->GetSceneObject(), context);
 }
 
 std::vector<UiSystem::Batch> UiSystem::CollectBatches() const {
@@ -357,16 +453,14 @@ bool UiSystem::IsPointOverUi(const Vector2& screenPoint) const {
   // The draw order only orders the hits; whether there is one does not depend on it. Nothing a query
   // looks at is changed by it, so stopping at the first hit gives the same answer.
   const std::vector<const SceneObject*> aboveRaycasters = ObjectsAboveRaycasters();
+  std::vector<Graphic*> scratch;
   // By index rather than by iterator: no walk enables or disables a canvas, and if one ever did, the loop
   // would still be valid.
   for (size_t i = 0; i < m_canvases.size(); ++i) {
     Canvas* canvas = m_canvases[i];
     const std::optional<SortedCanvas> own = OwnBatchCanvas(*canvas);
     if (!own || !MayTakePointers(*canvas, aboveRaycasters)) continue;
-    const Batch batch = WalkBatch(*own);
-    for (const BatchEntry& entry : batch.entries) {
-      if (TakesPointerAt(entry, batch, screenPoint)) return true;
-    }
+    if (BatchTakesPointerAt(*own, screenPoint, scratch)) return true;
   }
   return false;
 }

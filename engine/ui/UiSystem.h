@@ -95,8 +95,19 @@ class UiSystem : public EngineService {
   static std::optional<SortedCanvas> OwnBatchCanvas(Canvas& canvas);
   // The active canvases that draw as batches of their own, in draw order.
   std::vector<SortedCanvas> CanvasesInDrawOrder() const;
+  // Where a walk down a canvas starts: whether its object has an enabled raycaster, the matrix above it,
+  // and whether the transforms' remembered matrices may stand in for the walk's own products.
+  struct WalkStart {
+    bool canvasTakesPointers = false;
+    Matrix4x4 parentToWorld;
+    bool transformsKnowTheirMatrices = false;
+  };
+  static WalkStart StartOfWalk(const Canvas& canvas);
   // The canvas's graphics in draw order, with what the walk down to each learned.
   static Batch WalkBatch(const SortedCanvas& canvas);
+  // Whether any graphic of WalkBatch(canvas) takes a pointer at the point, without listing the batch.
+  // `scratch` is storage the walk may use (left as it was found).
+  static bool BatchTakesPointerAt(const SortedCanvas& canvas, const Vector2& screenPoint, std::vector<Graphic*>& scratch);
   // Every object on or above an enabled raycaster's object. A canvas whose object is not among them has
   // no enabled raycaster on or below it, so nothing in its batch takes pointers.
   static std::vector<const SceneObject*> ObjectsAboveRaycasters();
