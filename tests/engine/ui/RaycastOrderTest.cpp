@@ -51,6 +51,26 @@ TEST_F(RaycastOrderTest, NestedCanvasesSortWithTheirRootUnlessTheyOverride) {
   EXPECT_EQ(Hits({10, 10}), (Names{"InNested", "OnOther"}));
 }
 
+// A graphic on a nested canvas's own object belongs to that canvas even when it was added before it:
+// it takes pointers only through the nested canvas's raycaster, in its batch if it overrides sorting.
+TEST_F(RaycastOrderTest, AGraphicBeforeANestedCanvasOnItsObjectBelongsToIt) {
+  Canvas* root = MakeCanvas("Root", 0);
+  RectTransform* nestedRect = MakeRect("Nested", root, 0, 0, 100, 100);
+  nestedRect->GetSceneObject().AddComponent<Image>();
+  Canvas* nested = nestedRect->GetSceneObject().AddComponent<Canvas>();
+  for (const bool overrides : {false, true}) {
+    SCOPED_TRACE(overrides ? "overrides sorting" : "sorts with its root");
+    nested->SetOverrideSorting(overrides);
+    EXPECT_EQ(Hits({10, 10}), Names{});
+  }
+  nestedRect->GetSceneObject().AddComponent<GraphicRaycaster>();
+  for (const bool overrides : {false, true}) {
+    SCOPED_TRACE(overrides ? "overrides sorting, with a raycaster" : "sorts with its root, with a raycaster");
+    nested->SetOverrideSorting(overrides);
+    EXPECT_EQ(Hits({10, 10}), Names{"Nested"});
+  }
+}
+
 TEST_F(RaycastOrderTest, OnlyActiveEnabledTargetsOnRaycastCanvasesAreHit) {
   Canvas* canvas = MakeCanvas("Canvas");
   Image* clear = MakeImage("Clear", canvas, 0, 0, 100, 100);
