@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "engine/nav/NavBoxQuery.h"
 
 namespace engine {
 
@@ -108,15 +109,21 @@ class NearestPolygonSearch : public dtPolyQuery {
                        const std::vector<float>& polygonBounds)
       : m_query(query), m_center(center), m_boundsTile(boundsTile), m_polygonBounds(polygonBounds) {}
 
+  static constexpr int c_capacity = 64;
+
   void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override {
-    for (int i = 0; i < count; ++i) {
-      if (m_count == c_capacity) {
-        m_overflowed = true;
-        return;
-      }
-      m_candidates[m_count++] = {refs[i], tile->header->walkableClimb, LowerBound(*tile, *polys[i])};
-    }
+    for (int i = 0; i < count; ++i) Add(*tile, *polys[i], refs[i]);
   }
+
+  // The polygons a box query found, in the order it found them.
+  void Add(const dtMeshTile& tile, const dtPoly& poly, dtPolyRef ref) {
+    if (m_count == c_capacity) {
+      m_overflowed = true;
+      return;
+    }
+    m_candidates[m_count++] = {ref, tile.header->walkableClimb, LowerBound(tile, poly)};
+  }
+  void MarkOverflowed() { m_overflowed = true; }
 
   // False when more polygons met the box than are kept: Detour's own search must answer then.
   bool Complete() const { return !m_overflowed; }
@@ -147,7 +154,6 @@ class NearestPolygonSearch : public dtPolyQuery {
   }
 
  private:
-  static constexpr int c_capacity = 64;
   struct Candidate {
     dtPolyRef ref;
     float walkableClimb;
@@ -184,6 +190,17 @@ class NearestPolygonSearch : public dtPolyQuery {
   int m_count = 0;
   bool m_overflowed = false;
 };
+
+// The box query finds what Detour's queryPolygons finds, in its order: the search sees the same polygons.
+void GatherFromBoxQuery(const NavBoxQuery& boxQuery, const float* center, const float* halfExtents,
+                        NearestPolygonSearch& search) {
+  constexpr int c_capacity = NearestPolygonSearch::c_capacity;
+  const NavBoxQuery::Polygon* met[c_capacity];
+  const int count = boxQuery.Gather(center, halfExtents, met, c_capacity);
+  const dtMeshTile& tile = *boxQuery.Tile();
+  for (int i = 0; i < std::min(count, c_capacity); ++i) search.Add(tile, tile.polys[met[i]->index], met[i]->ref);
+  if (count > c_capacity) search.MarkOverflowed();
+}
 
 dtQueryFilter FilterFor(int areaMask) {
   dtQueryFilter filter;
@@ -366,6 +383,7 @@ bool NavMeshData::Init(unsigned char* data, int size) {
   dtFreeNavMeshQuery(m_query);
   dtFreeNavMesh(m_mesh);
   m_query = nullptr;
+  m_boxQuery.reset();
   m_boundsTile = nullptr;
   m_polygonBounds.clear();
   // Detour writes its links into the tile: the bytes are kept as they were before.
@@ -390,6 +408,7 @@ bool NavMeshData::Init(unsigned char* data, int size) {
     return false;
   }
   RememberPolygonBounds();
+  m_boxQuery = std::make_unique<NavBoxQuery>(*m_mesh, *m_filter);
   return true;
 }
 
@@ -450,7 +469,12 @@ bool NavMeshData::FindNearest(const Vector3& point, const Vector3& halfExtents, 
   const float extents[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
   float found[3];
   NearestPolygonSearch search(*m_query, center, m_boundsTile, m_polygonBounds);
-  if (dtStatusFailed(m_query->queryPolygons(center, extents, m_filter.get(), &search))) return false;
+  if (m_boxQuery && m_boxQuery->Usable()) {
+    if (!IsFinite(halfExtents)) return false;  // as Detour's query refuses them
+    GatherFromBoxQuery(*m_boxQuery, center, extents, search);
+  } else if (dtStatusFailed(m_query->queryPolygons(center, extents, m_filter.get(), &search))) {
+    return false;
+  }
   if (search.Complete()) {
     ref = search.Nearest(found);
   } else if (dtStatusFailed(m_query->findNearestPoly(center, extents, m_filter.get(), &ref, found))) {

@@ -15,6 +15,8 @@ struct dtMeshTile;
 
 namespace engine {
 
+class NavBoxQuery;
+
 using NavPolyRef = unsigned int;  // Detour's polygon reference (32-bit build)
 
 class NavMeshData {
@@ -61,6 +63,7 @@ class NavMeshData {
   dtNavMesh* m_mesh = nullptr;
   dtNavMeshQuery* m_query = nullptr;
   std::unique_ptr<dtQueryFilter> m_filter;  // every area, every flag
+  std::unique_ptr<NavBoxQuery> m_boxQuery;   // the nearest-polygon search's gathering, on one-tile meshes
   // The nearest-polygon search's first look at each polygon of the tile: its xz bounds, widened.
   const dtMeshTile* m_boundsTile = nullptr;
   std::vector<float> m_polygonBounds;

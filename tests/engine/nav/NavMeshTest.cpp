@@ -16,6 +16,7 @@
 #include "NavTestScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavBoxQuery.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBakeFile.h"
 #include "engine/nav/NavMeshBuilder.h"
@@ -294,9 +295,8 @@ TEST_F(NavMeshTest, TheSameGeometryGivesTheSameMesh) {
   for (size_t i = 0; i < pa.size(); ++i) EXPECT_EQ(pa[i], pb[i]);
 }
 
-TEST(NavMeshNearestTest, TheNearestPolygonIsDetoursOwnOnBuiltAndBakedMeshes) {
-  Engine engine;
-  // Steps, a ramp, turned obstacles and an island: polygons of many heights and shapes, and gaps.
+// Steps, a ramp, turned obstacles and an island: polygons of many heights and shapes, and gaps.
+std::unique_ptr<NavMeshData> BuildVariedMesh() {
   NavMeshGeometry geometry;
   geometry.AddBox({0, -0.1f, 0}, {30, 0.2f, 30}, NavMeshSourceRole::Walkable);
   geometry.AddBox({8, 0.15f, -8}, {6, 0.3f, 6}, NavMeshSourceRole::Walkable);
@@ -309,19 +309,112 @@ TEST(NavMeshNearestTest, TheNearestPolygonIsDetoursOwnOnBuiltAndBakedMeshes) {
   geometry.AddTriangles({{15, 0, -3}, {15, 0, 3}, {21, rise, 3}, {21, rise, -3}}, {0, 1, 2, 0, 2, 3},
                         NavMeshSourceRole::Walkable);
   geometry.AddBox({40, -0.1f, 0}, {6, 0.2f, 6}, NavMeshSourceRole::Walkable);
-  const auto built = NavMeshBuilder::Build(geometry, NavMeshBuildSettings{});
+  return NavMeshBuilder::Build(geometry, NavMeshBuildSettings{});
+}
+
+std::vector<std::filesystem::path> BakedMeshFiles() {
+  std::vector<std::filesystem::path> files;
+  const std::filesystem::path folder = std::filesystem::path(QEL_SOURCE_DIR) / "content" / NavMeshBakeFile::c_folder;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+  return files;
+}
+
+TEST(NavMeshNearestTest, TheNearestPolygonIsDetoursOwnOnBuiltAndBakedMeshes) {
+  Engine engine;
+  const auto built = BuildVariedMesh();
   ASSERT_TRUE(built);
   ExpectNearestAsDetour(*built, "built mesh");
   // The game's own meshes.
   int baked = 0;
-  const std::filesystem::path folder = std::filesystem::path(QEL_SOURCE_DIR) / "content" / NavMeshBakeFile::c_folder;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const auto mesh = ReadBakedMesh(entry.path());
-    ASSERT_TRUE(mesh) << entry.path();
-    ExpectNearestAsDetour(*mesh, entry.path().filename().string());
+  for (const std::filesystem::path& file : BakedMeshFiles()) {
+    const auto mesh = ReadBakedMesh(file);
+    ASSERT_TRUE(mesh) << file;
+    ExpectNearestAsDetour(*mesh, file.filename().string());
     ++baked;
   }
   EXPECT_GT(baked, 0);
+}
+
+// Every polygon Detour's box query hands over, in its order.
+class PolygonRefs : public dtPolyQuery {
+ public:
+  void process(const dtMeshTile* /*tile*/, dtPoly** /*polys*/, dtPolyRef* refs, int count) override {
+    list.insert(list.end(), refs, refs + count);
+  }
+  std::vector<dtPolyRef> list;
+};
+
+// The box query finds the very polygons of Detour's queryPolygons, in its order, and counts them right
+// when it has room for fewer.
+void ExpectBoxQueryAsDetour(const NavMeshData& mesh, const std::string& what) {
+  const NavBoxQuery boxQuery(*mesh.Mesh(), mesh.Filter());
+  ASSERT_TRUE(boxQuery.Usable()) << what;
+  const std::vector<Vector3> points = ProbePoints(*boxQuery.Tile());
+  int checked = 0, differences = 0, met = 0;
+  std::ostringstream firstDifferences;
+  for (const Vector3 extents : {Vector3(5, 5, 5), Vector3(1, 2, 1), Vector3(0.2f, 0.2f, 0.2f), Vector3(0.01f, 50, 0.01f),
+                                Vector3(40, 0.05f, 40), Vector3(0, 0, 0)}) {
+    for (const Vector3& point : points) {
+      const float center[3] = {point.x, point.y, point.z};
+      const float halfExtents[3] = {extents.x, extents.y, extents.z};
+      PolygonRefs expected;
+      mesh.Query()->queryPolygons(center, halfExtents, &mesh.Filter(), &expected);
+      constexpr int c_room = 256;
+      const NavBoxQuery::Polygon* found[c_room];
+      const int count = boxQuery.Gather(center, halfExtents, found, c_room);
+      bool same = count == static_cast<int>(expected.list.size()) && count <= c_room;
+      for (int i = 0; same && i < count; ++i) same = found[i]->ref == expected.list[static_cast<size_t>(i)];
+      const NavBoxQuery::Polygon* first = nullptr;
+      same = same && boxQuery.Gather(center, halfExtents, &first, 1) == count && (count == 0 || first == found[0]);
+      ++checked;
+      met += count > 0 ? 1 : 0;
+      if (!same && differences++ < 5) {
+        firstDifferences << "\n  " << point.ToString() << " within " << extents.ToString() << ": " << count
+                         << " polygons against " << expected.list.size();
+      }
+    }
+  }
+  EXPECT_EQ(differences, 0) << what << ", " << checked << " boxes:" << firstDifferences.str();
+  EXPECT_GT(met, checked / 10) << what << ": the boxes should mostly meet the mesh";
+}
+
+TEST(NavMeshNearestTest, TheBoxQueryFindsDetoursPolygonsInDetoursOrder) {
+  Engine engine;
+  const auto built = BuildVariedMesh();
+  ASSERT_TRUE(built);
+  ExpectBoxQueryAsDetour(*built, "built mesh");
+  for (const std::filesystem::path& file : BakedMeshFiles()) {
+    const auto mesh = ReadBakedMesh(file);
+    ASSERT_TRUE(mesh) << file;
+    ExpectBoxQueryAsDetour(*mesh, file.filename().string());
+  }
+}
+
+// An inner node of the bounding-volume tree that doesn't hold the leaves it skips makes Detour's walk miss
+// polygons a scan of the leaves would find: the search leaves such a mesh to Detour, and still agrees.
+TEST(NavMeshNearestTest, ATreeWhoseInnerNodeMissesItsLeavesIsLeftToDetour) {
+  Engine engine;
+  const std::filesystem::path file = BakedMeshFiles().front();
+  const auto mesh = ReadBakedMesh(file);
+  ASSERT_TRUE(mesh);
+  const dtMeshTile& tile = *static_cast<const dtNavMesh*>(mesh->Mesh())->getTile(0);
+  int inner = -1;
+  for (int n = 1; n < tile.header->bvNodeCount && inner < 0; ++n) {
+    if (tile.bvTree[n].i < 0) inner = n;
+  }
+  ASSERT_GE(inner, 0) << "the baked mesh should have an inner node below its root";
+  std::vector<unsigned char> bytes = mesh->Bytes();
+  const size_t treeAt = static_cast<size_t>(reinterpret_cast<const unsigned char*>(tile.bvTree) - tile.data);
+  dtBVNode node;
+  const size_t nodeAt = treeAt + sizeof(dtBVNode) * static_cast<size_t>(inner);
+  std::memcpy(&node, bytes.data() + nodeAt, sizeof node);
+  node.bmax[0] = node.bmin[0];  // a slab: most boxes that meet its leaves miss it
+  node.bmax[2] = node.bmin[2];
+  std::memcpy(bytes.data() + nodeAt, &node, sizeof node);
+  const auto tampered = NavMeshData::FromBytes(bytes.data(), bytes.size());
+  ASSERT_TRUE(tampered);
+  EXPECT_FALSE(NavBoxQuery(*tampered->Mesh(), tampered->Filter()).Usable());
+  ExpectNearestAsDetour(*tampered, "tampered tree");
 }
 
 }  // namespace
