@@ -13,6 +13,7 @@ void NavCrowd::Clear() {
   dtFreeCrowd(m_crowd);
   m_crowd = nullptr;
   m_capacity = 0;
+  m_slots.clear();
 }
 
 bool NavCrowd::Init(const NavMeshData& mesh, int capacity, float maxAgentRadius) {
@@ -25,6 +26,8 @@ bool NavCrowd::Init(const NavMeshData& mesh, int capacity, float maxAgentRadius)
     return false;
   }
   m_capacity = capacity;
+  m_slots.resize(static_cast<size_t>(capacity));
+  for (int i = 0; i < capacity; ++i) m_slots[static_cast<size_t>(i)] = m_crowd->getEditableAgent(i);
   ConfigureAvoidance(*m_crowd);
   return true;
 }
@@ -75,14 +78,5 @@ void NavCrowd::Update(float deltaTime) {
   if (m_crowd) m_crowd->update(deltaTime, nullptr);
 }
 
-const dtCrowdAgent* NavCrowd::Agent(int index) const {
-  if (!m_crowd || index < 0 || index >= m_capacity) return nullptr;
-  return m_crowd->getAgent(index);
-}
-
-dtCrowdAgent* NavCrowd::EditableAgent(int index) {
-  if (!m_crowd || index < 0 || index >= m_capacity) return nullptr;
-  return m_crowd->getEditableAgent(index);
-}
 
 }  // namespace engine

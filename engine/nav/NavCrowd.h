@@ -2,6 +2,8 @@
 // Detour's crowd over one navigation mesh: a fixed number of agent slots, steered together with avoidance.
 #include <DetourCrowd.h>
 
+#include <vector>
+
 #include "engine/math/Vector3.h"
 #include "engine/nav/ObstacleAvoidanceType.h"
 
@@ -29,8 +31,9 @@ class NavCrowd {
   void Update(float deltaTime);
 
   dtCrowd& Raw() { return *m_crowd; }
-  const dtCrowdAgent* Agent(int index) const;
-  dtCrowdAgent* EditableAgent(int index);
+  // Null for an index outside the crowd's slots (or without a crowd). Read by every agent twice a frame.
+  const dtCrowdAgent* Agent(int index) const { return Slot(index); }
+  dtCrowdAgent* EditableAgent(int index) { return Slot(index); }
 
   // Crowd parameters of the avoidance quality: the update flags and the avoidance configuration slot.
   static void ApplyAvoidance(ObstacleAvoidanceType type, dtCrowdAgentParams& params);
@@ -38,8 +41,15 @@ class NavCrowd {
   static void ConfigureAvoidance(dtCrowd& crowd);
 
  private:
+  dtCrowdAgent* Slot(int index) const {
+    return index >= 0 && index < m_capacity ? m_slots[static_cast<size_t>(index)] : nullptr;
+  }
+
   dtCrowd* m_crowd = nullptr;
   int m_capacity = 0;
+  // Detour's crowd keeps its agents in one array made with it: each slot's agent stays where it is until
+  // the crowd is made again, so it is looked up once.
+  std::vector<dtCrowdAgent*> m_slots;
 };
 
 }  // namespace engine

@@ -247,12 +247,10 @@ void NavMeshAgent::EnsurePlaced() {
     PlaceAt(m_syncedPosition);
     return;
   }
-  FollowTransform();
+  if (GetTransform().PoseVersion() != m_syncedPoseVersion) FollowTransform();
 }
 
 void NavMeshAgent::FollowTransform() {
-  const Transform& transform = GetTransform();
-  if (transform.PoseVersion() == m_syncedPoseVersion) return;
   const Vector3 previous = m_syncedPosition;
   RememberPose();
   // A turn or a new scale alone does not move the agent.
@@ -383,11 +381,11 @@ float NavMeshAgent::SteeringSpeed(const dtCrowdAgent& agent) const {
 
 void NavMeshAgent::BeforeCrowdUpdate() {
   EnsurePlaced();
-  const dtCrowdAgent* agent = CrowdAgent();
+  dtCrowdAgent* agent = m_service ? m_service->Crowd().EditableAgent(m_crowdIndex) : nullptr;
   if (!agent) return;
   MarkArrival(*agent);
-  const dtCrowdAgentParams params = CrowdParams(SteeringSpeed(*agent));
-  m_service->Crowd().Raw().updateAgentParameters(m_crowdIndex, &params);
+  // What the crowd's updateAgentParameters does for a slot in the crowd: a copy into the agent.
+  agent->params = CrowdParams(SteeringSpeed(*agent));
 }
 
 void NavMeshAgent::AfterCrowdUpdate(float deltaTime) {

@@ -102,6 +102,7 @@ class NavMeshAgent : public Component {
   // Takes a pending slot, or follows the object when something else moved it since the agent last wrote
   // its position.
   void EnsurePlaced();
+  // Follows the object, whose pose changed since the agent last wrote or read it.
   void FollowTransform();
   void RememberPose();
   void ReportOffMesh(const Vector3& position, const char* reason);
