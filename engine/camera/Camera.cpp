@@ -126,6 +126,10 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+  return ViewportToWorldPoint(viewport, CameraToWorldMatrix());
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport, const Matrix4x4& cameraToWorld) const {
   const float ndcX = viewport.x * 2.0f - 1.0f;
   const float ndcY = viewport.y * 2.0f - 1.0f;
   const float depth = viewport.z;
@@ -133,7 +137,7 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
   // Half the view's height at this depth.
   const float halfHeight = m_orthographic ? m_orthographicSize : depth * std::tan(m_fieldOfView * Mathf::Deg2Rad * 0.5f);
   const Vector3 eye(ndcX * halfHeight * aspect, ndcY * halfHeight, -depth);
-  return CameraToWorldMatrix().MultiplyPoint3x4(eye);
+  return cameraToWorld.MultiplyPoint3x4(eye);
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
@@ -151,8 +155,10 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
 }
 
 Ray Camera::ViewportPointToRay(const Vector2& viewport) const {
-  const Vector3 nearPoint = ViewportToWorldPoint(Vector3(viewport.x, viewport.y, m_nearClipPlane));
-  const Vector3 farPoint = ViewportToWorldPoint(Vector3(viewport.x, viewport.y, m_nearClipPlane + 1.0f));
+  // Both points go through the same matrix (an inversion): it is worked out once.
+  const Matrix4x4 cameraToWorld = CameraToWorldMatrix();
+  const Vector3 nearPoint = ViewportToWorldPoint(Vector3(viewport.x, viewport.y, m_nearClipPlane), cameraToWorld);
+  const Vector3 farPoint = ViewportToWorldPoint(Vector3(viewport.x, viewport.y, m_nearClipPlane + 1.0f), cameraToWorld);
   return Ray(nearPoint, farPoint - nearPoint);
 }
 

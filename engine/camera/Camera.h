@@ -98,6 +98,9 @@ class Camera : public Component {
   void OnDisable() override;
 
  private:
+  // A viewport point through a camera-to-world matrix already worked out.
+  Vector3 ViewportToWorldPoint(const Vector3& viewport, const Matrix4x4& cameraToWorld) const;
+
   bool m_orthographic = false;
   float m_fieldOfView = 60.0f;          // vertical, degrees
   float m_orthographicSize = 5.0f;      // half height, world units

@@ -66,18 +66,23 @@ void CameraService::AddBrain(CameraBrain& brain) { InsertByCreation(m_brains, br
 void CameraService::RemoveBrain(CameraBrain& brain) { Remove(m_brains, brain); }
 
 void CameraService::OnCameraBrain() {
-  // Copies: a callback may enable or disable cameras while we walk.
-  const std::vector<VirtualCamera*> live = m_liveCameras;
+  // Copies: a callback may enable or disable cameras while we walk. They are made in lists kept from the
+  // last frame, taken out while walked so that a nested call makes its own.
+  std::vector<VirtualCamera*> live = std::move(m_liveCamerasWalked);
+  live.assign(m_liveCameras.begin(), m_liveCameras.end());
   for (VirtualCamera* camera : live) {
     if (!std::count(m_liveCameras.begin(), m_liveCameras.end(), camera)) continue;
     Engine::Guard(camera, [camera] { camera->UpdatePlacement(); });
   }
-  const std::vector<CameraBrain*> brains = m_brains;
+  m_liveCamerasWalked = std::move(live);
+  std::vector<CameraBrain*> brains = std::move(m_brainsWalked);
+  brains.assign(m_brains.begin(), m_brains.end());
   for (CameraBrain* brain : brains) {
     if (!std::count(m_brains.begin(), m_brains.end(), brain)) continue;  // disabled meanwhile
     const float delta = brain->IgnoreTimeScale() ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     Engine::Guard(brain, [brain, delta] { brain->Step(delta); });
   }
+  m_brainsWalked = std::move(brains);
 }
 
 }  // namespace engine

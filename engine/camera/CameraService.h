@@ -44,6 +44,9 @@ class CameraService : public EngineService {
   std::vector<Camera*> m_cameras;
   std::vector<VirtualCamera*> m_liveCameras;
   std::vector<CameraBrain*> m_brains;
+  // The copies walked by the camera phase, kept for their room.
+  std::vector<VirtualCamera*> m_liveCamerasWalked;
+  std::vector<CameraBrain*> m_brainsWalked;
   uint64_t m_activationCount = 0;
 };
 
