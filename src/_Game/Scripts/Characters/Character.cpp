@@ -151,9 +151,12 @@ std::string Character::CharacterName() const {
 
 float Character::Width() const {
   const engine::NavMeshAgent* agent = m_navMeshAgent.Get();
-  if (!agent) return 0.0f;
+  return agent ? WidthOn(*agent) : 0.0f;
+}
+
+float Character::WidthOn(const engine::NavMeshAgent& agent) const {
   const Vector3& scale = GetTransform().LocalScale();
-  return agent->Radius() * std::max(scale.y, scale.x);
+  return agent.Radius() * std::max(scale.y, scale.x);
 }
 
 std::string Character::GetLevelByName(const std::string& name) {
@@ -168,14 +171,17 @@ std::string Character::GetLevelByName(const std::string& name) {
 // --- Per frame
 
 void Character::Update() {
-  if (!m_navMeshAgent || m_isDead || !m_isInit) return;
+  if (m_isDead || !m_isInit) return;
+  engine::NavMeshAgent* const agent = m_navMeshAgent.Get();
+  if (!agent) return;
   Character* const target = m_currentTarget.Get();
+  const engine::NavMeshAgent* targetAgent = nullptr;
   if (m_walkToDestination) {
     WalkToDestination();
   } else if (m_moveForward && !m_isAttacking) {
     WalkForward();
-  } else if (m_targetTransform && target && target->NavAgent()) {
-    WalkToCurrentTarget();
+  } else if (m_targetTransform && target && (targetAgent = target->NavAgent())) {
+    WalkToCurrentTarget(*target, *agent, *targetAgent);
   } else if (target) {
     LookTo(target->Position());
   }
@@ -199,12 +205,12 @@ void Character::WalkForward() {
   agent->SetDestination(Position() + GetTransform().Forward() * agent->Speed());
 }
 
-void Character::WalkToCurrentTarget() {
-  Character* target = m_currentTarget.Get();
-  const Vector3 toTarget = target->Position() - Position();
-  const float gap = target->Width() + Width() + c_destinationOffset;
-  m_navMeshAgent->SetDestination(Position() + toTarget.Normalized() * (toTarget.Magnitude() - gap));
-  LookTo(target->Position());
+void Character::WalkToCurrentTarget(const Character& target, engine::NavMeshAgent& agent,
+                                    const engine::NavMeshAgent& targetAgent) {
+  const Vector3 toTarget = target.Position() - Position();
+  const float gap = target.WidthOn(targetAgent) + WidthOn(agent) + c_destinationOffset;
+  agent.SetDestination(Position() + toTarget.Normalized() * (toTarget.Magnitude() - gap));
+  LookTo(target.Position());
 }
 
 void Character::LookTo(const Vector3& target) {

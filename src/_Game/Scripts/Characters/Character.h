@@ -147,7 +147,9 @@ class Character : public engine::Component {
   // --- Movement
   void WalkToDestination();
   void WalkForward();
-  void WalkToCurrentTarget();
+  // The target, the agent and the target's agent, as Update found them alive.
+  void WalkToCurrentTarget(const Character& target, engine::NavMeshAgent& agent,
+                           const engine::NavMeshAgent& targetAgent);
   void LookTo(const engine::Vector3& target);
 
   engine::Ref<Character> m_currentTarget;  // the enemy approached or fought
@@ -155,6 +157,8 @@ class Character : public engine::Component {
   bool m_isDead = false;
 
  private:
+  // Width() with the character's agent in hand.
+  float WidthOn(const engine::NavMeshAgent& agent) const;
   // Whether the part's object or one of its parents is `object`.
   static bool IsInChainOf(const engine::Component& part, const engine::SceneObject& object);
   void RemoveTarget(Character* target);
