@@ -157,8 +157,13 @@ void NavMeshAgent::SetHeight(float metres) {
 }
 
 dtCrowdAgentParams NavMeshAgent::CrowdParams(float maxSpeed) const {
-  const Vector3 scale = GetTransform().LossyScale();
   dtCrowdAgentParams params{};
+  WriteCrowdParams(maxSpeed, params);
+  return params;
+}
+
+void NavMeshAgent::WriteCrowdParams(float maxSpeed, dtCrowdAgentParams& params) const {
+  const Vector3 scale = GetTransform().LossyScale();
   params.radius = std::max(m_radius * std::max(std::fabs(scale.x), std::fabs(scale.z)), 0.01f);
   params.height = std::max(m_height * std::fabs(scale.y), 0.01f);
   params.maxAcceleration = m_acceleration;
@@ -169,7 +174,6 @@ dtCrowdAgentParams NavMeshAgent::CrowdParams(float maxSpeed) const {
   params.queryFilterType = 0;
   params.userData = const_cast<NavMeshAgent*>(this);
   NavCrowd::ApplyAvoidance(m_avoidance, params);
-  return params;
 }
 
 // ---- Enabling and placement ----
@@ -384,8 +388,9 @@ void NavMeshAgent::BeforeCrowdUpdate() {
   dtCrowdAgent* agent = m_service ? m_service->Crowd().EditableAgent(m_crowdIndex) : nullptr;
   if (!agent) return;
   MarkArrival(*agent);
-  // What the crowd's updateAgentParameters does for a slot in the crowd: a copy into the agent.
-  agent->params = CrowdParams(SteeringSpeed(*agent));
+  // What the crowd's updateAgentParameters does for a slot in the crowd: every setting written into the
+  // agent's own.
+  WriteCrowdParams(SteeringSpeed(*agent), agent->params);
 }
 
 void NavMeshAgent::AfterCrowdUpdate(float deltaTime) {

@@ -111,6 +111,8 @@ class NavMeshAgent : public Component {
   void RequestMoveTo(unsigned int targetRef, const Vector3& targetOnMesh);
   void MarkArrival(const dtCrowdAgent& agent);
   dtCrowdAgentParams CrowdParams(float maxSpeed) const;
+  // Sets every one of the crowd settings.
+  void WriteCrowdParams(float maxSpeed, dtCrowdAgentParams& params) const;
   // The top speed to give the crowd this frame: braking to stop at the stopping distance, or none.
   float SteeringSpeed(const dtCrowdAgent& agent) const;
   const dtCrowdAgent* CrowdAgent() const;
