@@ -66,13 +66,22 @@ int FloorToInt(float value) {
   return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
 }
 
+// The quantized values go through an int: the tile's extent, scaled, must fit one with room for the + 1.
+bool QuantizingFitsAnInt(const dtMeshHeader& header) {
+  for (int k = 0; k < 3; ++k) {
+    const double scaled = (static_cast<double>(header.bmax[k]) - header.bmin[k]) * header.bvQuantFactor;
+    if (!(scaled >= 0.0 && scaled < 1.0e9)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 NavBoxQuery::NavBoxQuery(const dtNavMesh& mesh, const dtQueryFilter& filter) {
   if (mesh.getMaxTiles() != 1) return;
   const dtMeshTile* tile = mesh.getTile(0);
   if (!tile || !tile->header || !tile->bvTree || tile->header->bvNodeCount <= 0) return;
-  if (!InnerNodesHoldTheirLeaves(*tile)) return;
+  if (!QuantizingFitsAnInt(*tile->header) || !InnerNodesHoldTheirLeaves(*tile)) return;
   const dtNavMeshParams& grid = *mesh.getParams();
   dtVcopy(m_origin, grid.orig);
   m_tileWidth = grid.tileWidth;

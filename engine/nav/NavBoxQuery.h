@@ -25,7 +25,8 @@ class NavBoxQuery {
   };
 
   // Usable() is false when Detour's own query must answer for this mesh: not one tile, no bounding-volume
-  // tree, or a tree whose inner nodes don't hold the bounds of the leaves they can skip.
+  // tree, a tree whose inner nodes don't hold the bounds of the leaves they can skip, or bounds too large
+  // to quantize through an int.
   NavBoxQuery(const dtNavMesh& mesh, const dtQueryFilter& filter);
   bool Usable() const { return m_tile != nullptr; }
   const dtMeshTile* Tile() const { return m_tile; }
