@@ -28,7 +28,7 @@ HealthBars::HealthBar* HealthBars::Show(const engine::Vector3& position, float c
                                         const std::string* text) {
   HealthBar* entry = Get(instanceID);
   if (!entry) return nullptr;
-  const std::optional<engine::Vector3> screenPoint = OverlayPlacement::ScreenPoint(position);
+  const std::optional<engine::Vector3> screenPoint = OverlayPlacement::ScreenPoint(position, entry->placement);
   if (!screenPoint) return nullptr;
   Progression* bar = entry->progression.Get();
   if (!bar) return nullptr;

@@ -3,6 +3,7 @@
 // the bar at the character's screen point with its life as text and eases the bar toward the life ratio.
 #include <string>
 
+#include "_Game/Scripts/OverlayPlacement.h"
 #include "_Game/Scripts/Pool.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -19,6 +20,7 @@ class HealthBars : public Pool {
     engine::Ref<Progression> progression;  // the bar widget at the root of the clone
     // The bar's size bump; stays none: the pool never plays it.
     engine::Ref<engine::Component> boing;
+    OverlayPlacement::RememberedScreenPoint placement;  // where the owner's point fell last time
   };
 
   // The latest woken pool (never cleared; owners skip it once destroyed).

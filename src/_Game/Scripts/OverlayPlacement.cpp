@@ -9,6 +9,15 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector4.h"
 
+namespace {
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
 const OverlayPlacement::View* OverlayPlacement::CurrentView() {
   static View view;
   const int64_t frame = engine::Time::FrameCount();
@@ -20,10 +29,18 @@ const OverlayPlacement::View* OverlayPlacement::CurrentView() {
   view.camera = camera;
   view.frame = frame;
   view.poseVersion = camera->GetTransform().PoseVersion();
+  const engine::Matrix4x4 previousWorldToCamera = view.worldToCamera;
   UpdateWorldToCamera(*camera, view);
-  view.projection = camera->ProjectionMatrix();
-  view.pixelWidth = static_cast<float>(camera->PixelWidth());
-  view.pixelHeight = static_cast<float>(camera->PixelHeight());
+  const engine::Matrix4x4 projection = camera->ProjectionMatrix();
+  const float pixelWidth = static_cast<float>(camera->PixelWidth());
+  const float pixelHeight = static_cast<float>(camera->PixelHeight());
+  const bool changed = view.generation == 0 || !SameBits(previousWorldToCamera, view.worldToCamera) ||
+                       !SameBits(projection, view.projection) || !SameBits(pixelWidth, view.pixelWidth) ||
+                       !SameBits(pixelHeight, view.pixelHeight);
+  view.projection = projection;
+  view.pixelWidth = pixelWidth;
+  view.pixelHeight = pixelHeight;
+  if (changed) ++view.generation;
   return &view;
 }
 
@@ -45,15 +62,30 @@ void OverlayPlacement::UpdateWorldToCamera(const engine::Camera& camera, View& v
 std::optional<engine::Vector3> OverlayPlacement::ScreenPoint(const engine::Vector3& world) {
   const View* view = CurrentView();
   if (!view) return std::nullopt;
+  return ScreenPointIn(*view, world);
+}
+
+std::optional<engine::Vector3> OverlayPlacement::ScreenPoint(const engine::Vector3& world,
+                                                             RememberedScreenPoint& remembered) {
+  const View* view = CurrentView();
+  if (!view) return std::nullopt;
+  if (remembered.viewGeneration == view->generation && SameBits(remembered.world, world)) {
+    return remembered.screenPoint;
+  }
+  remembered = {view->generation, world, ScreenPointIn(*view, world)};
+  return remembered.screenPoint;
+}
+
+std::optional<engine::Vector3> OverlayPlacement::ScreenPointIn(const View& view, const engine::Vector3& world) {
   // As the camera's world-to-viewport conversion, on this frame's matrices.
-  const engine::Vector3 eye = view->worldToCamera.MultiplyPoint3x4(world);
-  const engine::Vector4 clip = view->projection * engine::Vector4(eye, 1.0f);
+  const engine::Vector3 eye = view.worldToCamera.MultiplyPoint3x4(world);
+  const engine::Vector4 clip = view.projection * engine::Vector4(eye, 1.0f);
   const float w = std::fabs(clip.w) < 1e-7f ? (clip.w < 0.0f ? -1e-7f : 1e-7f) : clip.w;
   const float x = (clip.x / w + 1.0f) * 0.5f;
   const float y = (clip.y / w + 1.0f) * 0.5f;
   const float depth = -eye.z;
   if (depth < 0.0f || x < 0.0f || x > 1.0f || y < 0.0f || y > 1.0f) return std::nullopt;
-  return engine::Vector3(x * view->pixelWidth, y * view->pixelHeight, depth);
+  return engine::Vector3(x * view.pixelWidth, y * view.pixelHeight, depth);
 }
 
 void OverlayPlacement::PlaceAt(engine::Transform& entry, const engine::Vector3& screenPoint) {

@@ -19,9 +19,20 @@ class Transform;
 
 class OverlayPlacement {
  public:
+  // A screen point as last worked out for one overlay entry, with the world point and the view it came
+  // from. Most owners and the camera stand still from one frame to the next.
+  struct RememberedScreenPoint {
+    uint64_t viewGeneration = 0;  // 0: nothing remembered
+    engine::Vector3 world;
+    std::optional<engine::Vector3> screenPoint;
+  };
+
   // The main camera's screen point (pixels from the bottom-left, depth in z) of a world point, or none
   // when there is no main camera or the point lies behind it or outside the view.
   static std::optional<engine::Vector3> ScreenPoint(const engine::Vector3& world);
+  // The same, answered from `remembered` when it was worked out for the same world point (bit for bit) in
+  // a view with the same matrices and pixel size, and remembered there otherwise.
+  static std::optional<engine::Vector3> ScreenPoint(const engine::Vector3& world, RememberedScreenPoint& remembered);
   // On an overlay canvas a rectangle's world position is in screen pixels.
   static void PlaceAt(engine::Transform& entry, const engine::Vector3& screenPoint);
   // Names the object prefix + id in decimal, unless it already has that name.
@@ -42,10 +53,15 @@ class OverlayPlacement {
     engine::Matrix4x4 projection;
     float pixelWidth = 0.0f;
     float pixelHeight = 0.0f;
+    // Moves whenever the matrices or the pixel size change a single bit: a screen point is a function of
+    // the world point and these alone, so one worked out under the same generation holds.
+    uint64_t generation = 0;
   };
   // Null when there is no main camera.
   static const View* CurrentView();
   // Sets the view's world-to-camera matrix from the camera. The camera mostly stands still from frame to
   // frame, so the matrix (an inverse) is made again only when the camera's world matrix changed.
   static void UpdateWorldToCamera(const engine::Camera& camera, View& view);
+  // The view's screen point of a world point.
+  static std::optional<engine::Vector3> ScreenPointIn(const View& view, const engine::Vector3& world);
 };

@@ -20,7 +20,7 @@ void UITexts::UIText::Activate(bool isActive) {
 UITexts::UIText* UITexts::Show(const engine::Vector3& position, const std::string& textValue, engine::InstanceId instanceID) {
   UIText* entry = Get(instanceID);
   if (!entry) return nullptr;
-  const std::optional<engine::Vector3> screenPoint = OverlayPlacement::ScreenPoint(position);
+  const std::optional<engine::Vector3> screenPoint = OverlayPlacement::ScreenPoint(position, entry->placement);
   if (!screenPoint) return nullptr;
   if (engine::RectTransform* rect = entry->self.Get()) OverlayPlacement::PlaceAt(*rect, *screenPoint);
   entry->id = instanceID;

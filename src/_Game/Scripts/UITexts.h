@@ -3,6 +3,7 @@
 // places it at the owner's screen point with the owner's text.
 #include <string>
 
+#include "_Game/Scripts/OverlayPlacement.h"
 #include "_Game/Scripts/Pool.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -23,6 +24,7 @@ class UITexts : public Pool {
     engine::Ref<engine::Image> background;   // the first image on the label or below it
     engine::Ref<engine::Text> tmp;           // the label's text
     engine::Ref<engine::RectTransform> self;  // the label's rectangle
+    OverlayPlacement::RememberedScreenPoint placement;  // where the owner's point fell last time
   };
 
   static void Describe(engine::TypeBuilder<UITexts>& type);

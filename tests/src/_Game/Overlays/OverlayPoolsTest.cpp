@@ -25,6 +25,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -234,6 +235,16 @@ TEST_F(OverlayTest, ABarFollowsTheCameraThroughMovesASetViewAndItsReset) {
   EXPECT_GT((barAfterAFrame("through a set view") - fromStart).Magnitude(), 10.0f);
   m_camera->ResetWorldToCameraMatrix();
   barAfterAFrame("view reset");
+  // Each bar remembers where its owner's point fell: the camera standing still must not keep it there
+  // when the owner moves, the lens changes or the screen does.
+  owner->GetTransform().SetPosition(owner->GetTransform().Position() + Vector3(0.5f, 0.25f, 0.0f));
+  EXPECT_GT((barAfterAFrame("owner moved") - fromStart).Magnitude(), 1.0f);
+  const Vector3 beforeZoom = barAfterAFrame("owner standing");
+  m_camera->SetFieldOfView(m_camera->FieldOfView() * 0.5f);
+  EXPECT_GT((barAfterAFrame("narrower lens") - beforeZoom).Magnitude(), 1.0f);
+  const Vector3 beforeResize = barAfterAFrame("lens kept");
+  engine::Screen::SetSize(engine::Screen::Width() / 2, engine::Screen::Height() / 2);
+  EXPECT_GT((barAfterAFrame("smaller screen") - beforeResize).Magnitude(), 1.0f);
 }
 
 TEST_F(OverlayTest, AnInactivePoolHidesEveryEntryEvenWhenRequested) {
