@@ -192,7 +192,7 @@ bool TakesPointerAt(const UiSystem::BatchEntry& entry, const UiSystem::Batch& ba
 struct PointerWalkContext {
   bool canvasTakesPointers = false;
   bool transformsKnowTheirMatrices = false;
-  Matrix4x4 parentToWorld;  // kept up only while the transforms do not know their matrices
+  const Matrix4x4* parentToWorld = nullptr;  // read only while the transforms do not know their matrices
 };
 
 struct PointerQuery {
@@ -209,15 +209,18 @@ struct PointerQuery {
 bool AnyTakesPointerBelow(const PointerQuery& query, const SceneObject& object, PointerWalkContext context) {
   if (!object.ActiveInHierarchy()) return false;
   const Transform& transform = object.GetTransform();
+  Matrix4x4 toWorld;
   if (!context.transformsKnowTheirMatrices) {
-    context.parentToWorld = context.parentToWorld * Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(),
-                                                                   transform.LocalScale());
+    toWorld = *context.parentToWorld *
+              Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+    context.parentToWorld = &toWorld;
   }
   // As in the batch walk, the object's graphics count only once its other components are known: a nested
   // canvas with an order of its own takes them into its own batch.
   std::vector<Graphic*>& graphics = query.objectGraphics;
   const size_t first = graphics.size();
   for (Component* c : object.Components()) {
+    if (c == &transform) continue;  // never a UI behaviour (UiBehaviour::From says so too, at a higher price)
     UiBehaviour* ui = UiBehaviour::From(c);
     if (!ui || !ui->Enabled()) continue;
     const uint32_t roles = ui->UiRoles();
@@ -237,8 +240,8 @@ bool AnyTakesPointerBelow(const PointerQuery& query, const SceneObject& object, 
   for (size_t i = first; i < graphics.size() && !hit; ++i) {
     const Graphic& graphic = *graphics[i];
     if (!GraphicMayTakePointers(graphic, context.canvasTakesPointers)) continue;
-    const Matrix4x4 toWorld = context.transformsKnowTheirMatrices ? transform.LocalToWorldMatrix() : context.parentToWorld;
-    hit = TakesPointerThere(graphic, toWorld, query.batch, query.point);
+    hit = TakesPointerThere(graphic, context.transformsKnowTheirMatrices ? transform.LocalToWorldMatrix() : toWorld,
+                            query.batch, query.point);
   }
   graphics.resize(first);
   if (hit) return true;
@@ -357,7 +360,7 @@ bool UiSystem::BatchTakesPointerAt(const SortedCanvas& s, const Vector2& screenP
   const WalkStart start = StartOfWalk(*s.canvas);
   PointerWalkContext context;
   context.canvasTakesPointers = start.canvasTakesPointers;
-  context.parentToWorld = start.parentToWorld;
+  context.parentToWorld = &start.parentToWorld;
   context.transformsKnowTheirMatrices = start.transformsKnowTheirMatrices;
   return AnyTakesPointerBelow(PointerQuery{batch, screenPoint, scratch}, s.canvas->GetSceneObject(), context);
 }
