@@ -8,10 +8,7 @@ namespace engine {
 
 UiBehaviour::UiBehaviour() { SetFrameCallbacks(0); }
 
-RectTransform& UiBehaviour::GetRectTransform() const {
-  if (RectTransform* rect = RectTransform::Of(&GetTransform())) return *rect;
-  return *GetSceneObject().AddComponent<RectTransform>();
-}
+RectTransform& UiBehaviour::AddRectTransform() const { return *GetSceneObject().AddComponent<RectTransform>(); }
 
 UiBehaviour* UiBehaviour::From(Component* component) {
   if (!component || component == &component->GetSceneObject().GetTransform()) return nullptr;

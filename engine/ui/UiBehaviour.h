@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 class LayoutController;
 class LayoutInput;
-class SceneObject;
 
 // What a UI behaviour is, so the UI's walks over many objects classify components with one cast.
 enum UiRole : uint32_t {
@@ -25,13 +25,15 @@ enum UiRole : uint32_t {
 
 template <class T> class TypeBuilder;
 
-class RectTransform;
-
 class UiBehaviour : public Component {
  public:
   UiBehaviour();
 
-  RectTransform& GetRectTransform() const;
+  // Inline: the UI asks for rects many times a frame, and from Awake on the object always has one.
+  RectTransform& GetRectTransform() const {
+    if (RectTransform* rect = RectTransform::Of(&GetTransform())) return *rect;
+    return AddRectTransform();
+  }
   // Enabled on an object that is active in hierarchy.
   bool IsActive() const { return IsActiveAndEnabled(); }
 
@@ -52,6 +54,8 @@ class UiBehaviour : public Component {
 
   static void Describe(TypeBuilder<UiBehaviour>& type);
  protected:
+  // Gives the object a rect transform in place of its plain one.
+  RectTransform& AddRectTransform() const;
   friend class RectTransform;
   friend class CanvasGroup;
 
