@@ -66,9 +66,6 @@ void Canvas::ApplyScreenRect() {
   CoverScreen(Screen::Width(), Screen::Height());
 }
 
-void Canvas::ApplyScreenRectToCheckedRoot(int screenWidth, int screenHeight) {
-  if (m_renderMode != RenderMode::WorldSpace) CoverScreen(screenWidth, screenHeight);
-}
 
 void Canvas::CoverScreen(int screenWidth, int screenHeight) {
   RectTransform& rect = GetRectTransform();
@@ -129,6 +126,23 @@ Canvas::ObjectLookups Canvas::ScalerAndFirstCanvas() const {
   l.firstCanvas = first;
   l.otherFirstCanvas = first == this ? nullptr : first;
   return {scaler, first};
+}
+
+void Canvas::FollowScreen() {
+  if (!IsActiveAndEnabled() || !IsRootCanvas()) return;
+  // The canvas is a root on an active object, which is all the scaler checks before applying. What was
+  // checked and the screen size read here still hold for the screen rect unless setting a scale factor
+  // ran the canvas's upkeep and whatever that calls: then the canvas checks and reads anew.
+  const int width = Screen::Width();
+  const int height = Screen::Height();
+  const ObjectLookups found = ScalerAndFirstCanvas();
+  const bool setScale =
+      found.scaler && found.scaler->Enabled() && found.scaler->ApplyToRoot(*found.firstCanvas, width, height);
+  if (setScale) {
+    ApplyScreenRect();
+  } else if (m_renderMode != RenderMode::WorldSpace) {
+    CoverScreen(width, height);
+  }
 }
 
 void Canvas::Awake() {

@@ -55,21 +55,12 @@ class Canvas : public UiBehaviour {
   // A screen-space root covers the screen: centred on it, sized screen / scale factor, scaled by the
   // factor, so its children's world positions are screen pixels. Called when enabled and every frame.
   void ApplyScreenRect();
-  // The same, for the UI system's upkeep, which has just found this canvas active, enabled and a root,
-  // read the screen's size, and run nothing since that could change any of them.
-  void ApplyScreenRectToCheckedRoot(int screenWidth, int screenHeight);
+  // The UI system's upkeep of a canvas, twice a frame: an active screen-space root takes the factor its
+  // scaler (if any) works out for the screen, then covers the screen. Any other canvas is left alone.
+  void FollowScreen();
 
   // The nearest enabled canvas on this object or above, or null.
   static Canvas* FindFor(const SceneObject& object);
-
-  // GetComponent<CanvasScaler>() and GetComponent<Canvas>() of this canvas's object, which the UI system
-  // asks for twice a frame: remembered while no component was added anywhere and the answers live (a
-  // list that only lost components keeps the same first scaler and first canvas while those live).
-  struct ObjectLookups {
-    CanvasScaler* scaler = nullptr;
-    Canvas* firstCanvas = nullptr;
-  };
-  ObjectLookups ScalerAndFirstCanvas() const;
 
   static void Describe(TypeBuilder<Canvas>& type);
  protected:
@@ -82,6 +73,15 @@ class Canvas : public UiBehaviour {
  private:
   // Centres, sizes and scales the rect on a screen of the given size.
   void CoverScreen(int screenWidth, int screenHeight);
+
+  // GetComponent<CanvasScaler>() and GetComponent<Canvas>() of this canvas's object, which the screen
+  // upkeep asks for twice a frame: remembered while no component was added anywhere and the answers live
+  // (a list that only lost components keeps the same first scaler and first canvas while those live).
+  struct ObjectLookups {
+    CanvasScaler* scaler = nullptr;
+    Canvas* firstCanvas = nullptr;
+  };
+  ObjectLookups ScalerAndFirstCanvas() const;
 
   // A parentless rect whose rotation, scale and position the last CoverScreen found in place, with what
   // those checks read. Its local pose changes only through the transform's setters, and each of them

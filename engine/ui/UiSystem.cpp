@@ -483,22 +483,7 @@ void UiSystem::RefreshScreenCanvases() {
   // A nested call (from a canvas's upkeep) finds the kept storage taken and makes its own copy.
   std::vector<Canvas*> canvases = std::move(m_upkeepCanvases);
   canvases.assign(m_canvases.begin(), m_canvases.end());
-  for (Canvas* canvas : canvases) {
-    if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
-    // The canvas is a root on an active object, which is all the scaler checks before applying. What was
-    // checked and the screen size read here still hold for the screen rect unless setting a scale factor
-    // ran the canvas's upkeep and whatever that calls: then the canvas checks and reads anew.
-    const int width = Screen::Width();
-    const int height = Screen::Height();
-    const Canvas::ObjectLookups found = canvas->ScalerAndFirstCanvas();
-    const bool setScale =
-        found.scaler && found.scaler->Enabled() && found.scaler->ApplyToRoot(*found.firstCanvas, width, height);
-    if (setScale) {
-      canvas->ApplyScreenRect();
-    } else {
-      canvas->ApplyScreenRectToCheckedRoot(width, height);
-    }
-  }
+  for (Canvas* canvas : canvases) canvas->FollowScreen();
   m_upkeepCanvases = std::move(canvases);
 }
 
