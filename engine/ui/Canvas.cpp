@@ -109,7 +109,7 @@ void Canvas::SettledPose::Remember(const RectTransform& rect, int width, int hei
   *this = {true, &rect, rect.PoseVersion(), width, height, std::bit_cast<uint32_t>(scaleFactor)};
 }
 
-Canvas::ObjectLookups Canvas::ScalerAndFirstCanvas() const {
+inline Canvas::ObjectLookups Canvas::ScalerAndFirstCanvas() const {
   const Engine& engine = Engine::Current();
   RememberedLookups& l = m_lookups;
   if (l.engine == &engine && l.componentsAdded == engine.ComponentsAdded()) {

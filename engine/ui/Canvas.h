@@ -81,7 +81,7 @@ class Canvas : public UiBehaviour {
     CanvasScaler* scaler = nullptr;
     Canvas* firstCanvas = nullptr;
   };
-  ObjectLookups ScalerAndFirstCanvas() const;
+  inline ObjectLookups ScalerAndFirstCanvas() const;  // inline: asked for by the upkeep only, in one place
 
   // A parentless rect whose rotation, scale and position the last CoverScreen found in place, with what
   // those checks read. Its local pose changes only through the transform's setters, and each of them
