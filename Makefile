@@ -5,17 +5,31 @@ DEBUG   := build/debug
 ASAN    := build/asan
 GEN     := -G Ninja
 ARGS    ?=
+# The release build is optimised with an execution profile of training runs (scripts/make-profile.sh),
+# made once per build folder; `make build PGO=0` builds it without one.
+PGO     ?= 1
+PROFILES := build/profile
+TRAINING := build/profile-training
+PGO_SETTING := $(if $(filter 0 OFF off NO no,$(PGO)),OFF,ON)
 
-.PHONY: deps build run test debug test-debug asan test-asan fuzz bench clean
+.PHONY: deps build profile run test debug test-debug asan test-asan fuzz bench clean
 
 deps:
 	@scripts/install-deps.sh
 
-$(RELEASE)/build.ninja: | deps
-	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release
-
-build: deps $(RELEASE)/build.ninja
+# Configures the release folder when it is new or when PGO changed since it was configured.
+build: deps
+ifeq ($(PGO_SETTING),ON)
+	@scripts/make-profile.sh $(PROFILES) $(TRAINING) $(JOBS)
+endif
+	@grep -qx 'QEL_PGO:BOOL=$(PGO_SETTING)' $(RELEASE)/CMakeCache.txt 2>/dev/null || \
+	  cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release -DQEL_PGO=$(PGO_SETTING) \
+	    -DQEL_PROFILE_ROOT=$(abspath $(PROFILES))
 	cmake --build $(RELEASE) -j $(JOBS)
+
+# Trains a new profile from the sources as they are now; the next `make build` rebuilds with it.
+profile: deps
+	@scripts/make-profile.sh --again $(PROFILES) $(TRAINING) $(JOBS)
 
 run: build
 	scripts/run-game.sh $(RELEASE)/app/qel $(ARGS)
