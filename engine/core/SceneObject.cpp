@@ -52,11 +52,6 @@ void SceneObject::SetActive(bool active) {
   }
 }
 
-SceneObject* SceneObject::ParentObject() const {
-  const Transform* parent = m_transform ? m_transform->Parent() : nullptr;
-  return parent ? &parent->GetSceneObject() : nullptr;
-}
-
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component, int executionOrder, bool isTransform) {
   Component* raw = component.get();
   Attach(std::move(component), executionOrder, isTransform);

@@ -58,8 +58,9 @@ class SceneObject : public Object {
   template <class T> std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
   const std::vector<Component*>& Components() const { return m_componentList; }
-  // The object of this object's parent transform, or null at the root.
-  SceneObject* ParentObject() const;
+  // The object of this object's parent transform, or null at the root. Inline (defined in Transform.h,
+  // which this header includes): the UI asks it for every canvas in every frame.
+  inline SceneObject* ParentObject() const;
 
   // Marks a root object as surviving scene loads: it moves to the kept scene.
   void DontDestroyOnLoad();

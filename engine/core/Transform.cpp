@@ -69,6 +69,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       m_localScale = worldScale;
     }
   }
+  // The parent changed, and maybe the local pose with it.
+  m_localMatrixKnown = false;
+  ForgetLossyScale();
   OnParentSet(worldPositionStays);
   Touch();
 
@@ -162,6 +165,8 @@ void Transform::TakeOver(Transform& previous) {
   for (Transform* child : m_children) child->m_parent = this;
   previous.m_parent = nullptr;
   previous.m_children.clear();
+  m_localMatrixKnown = false;
+  ForgetLossyScale();
   ForgetWorldPose();
   OnPoseChanged();  // the new transform derives its own state (a rect's anchored position) from the pose
 }
@@ -178,6 +183,7 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 
 void Transform::SetLocalScale(const Vector3& s) {
   m_localScale = s;
+  ForgetLossyScale();
   Touch();
 }
 
@@ -193,13 +199,28 @@ void Transform::ForgetWorldPose() {
   for (Transform* child : m_children) child->ForgetWorldPose();
 }
 
-const Matrix4x4& Transform::WorldMatrix() const {
-  if (!m_worldMatrixKnown) {
-    const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
-    m_worldMatrix = m_parent ? m_parent->WorldMatrix() * local : local;
-    m_worldMatrixKnown = true;
+void Transform::ForgetLossyScale() {
+  m_lossyScaleKnown = false;
+  for (Transform* child : m_children) child->ForgetRememberedLossyScale();
+}
+
+void Transform::ForgetRememberedLossyScale() {
+  if (m_lossyScaleKnown) ForgetLossyScale();
+}
+
+const Matrix4x4& Transform::LocalMatrix() const {
+  if (!m_localMatrixKnown) {
+    m_localMatrix = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    m_localMatrixKnown = true;
   }
-  return m_worldMatrix;
+  return m_localMatrix;
+}
+
+void Transform::RememberWorldMatrix() const {
+  // A root forgets its world matrix exactly when its local pose changes, so it keeps no local copy.
+  m_worldMatrix = m_parent ? m_parent->WorldMatrix() * LocalMatrix()
+                           : Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+  m_worldMatrixKnown = true;
 }
 
 const Matrix4x4& Transform::WorldInverse() const {
@@ -209,8 +230,6 @@ const Matrix4x4& Transform::WorldInverse() const {
   }
   return m_worldInverse;
 }
-
-Matrix4x4 Transform::LocalToWorldMatrix() const { return WorldMatrix(); }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const { return WorldInverse(); }
 
@@ -237,10 +256,11 @@ void Transform::SetRotation(const Quaternion& q) {
 
 void Transform::SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
 
-Vector3 Transform::LossyScale() const {
-  if (!m_parent) return m_localScale;
+// The same product each time it is worked out, so the memo holds what a fresh walk to the root gives.
+void Transform::RememberLossyScale() const {
   const Vector3 p = m_parent->LossyScale();
-  return Vector3(p.x * m_localScale.x, p.y * m_localScale.y, p.z * m_localScale.z);
+  m_lossyScale = Vector3(p.x * m_localScale.x, p.y * m_localScale.y, p.z * m_localScale.z);
+  m_lossyScaleKnown = true;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -257,8 +277,6 @@ void Transform::SetUp(const Vector3& up) {
 void Transform::SetRight(const Vector3& right) {
   SetRotation(Quaternion::FromToRotation(Vector3::Right(), right));
 }
-
-Vector3 Transform::TransformPoint(const Vector3& p) const { return WorldMatrix().MultiplyPoint3x4(p); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return WorldInverse().MultiplyPoint3x4(p); }
 

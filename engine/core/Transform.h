@@ -57,7 +57,12 @@ class Transform : public Component {
   void SetRotation(const Quaternion& q);
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(const Vector3& e);
-  Vector3 LossyScale() const;
+  // Remembered under a parent: it changes only with a local scale or a parent on the way to the root.
+  Vector3 LossyScale() const {
+    if (!m_parent) return m_localScale;
+    if (!m_lossyScaleKnown) RememberLossyScale();
+    return m_lossyScale;
+  }
   void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
 
   Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
@@ -67,9 +72,9 @@ class Transform : public Component {
   void SetUp(const Vector3& up);
   void SetRight(const Vector3& right);
 
-  Matrix4x4 LocalToWorldMatrix() const;
+  Matrix4x4 LocalToWorldMatrix() const { return WorldMatrix(); }
   Matrix4x4 WorldToLocalMatrix() const;
-  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 TransformPoint(const Vector3& p) const { return WorldMatrix().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(const Vector3& p) const;
   // Rotation only (no scale).
   Vector3 TransformDirection(const Vector3& d) const;
@@ -107,6 +112,7 @@ class Transform : public Component {
   void RemoveFromParent();
   void NotifyParentChanged();
   void Touch() {
+    m_localMatrixKnown = false;
     ++m_poseVersion;
     ++s_poseChanges;
     ForgetWorldPose();
@@ -116,9 +122,22 @@ class Transform : public Component {
   // empty has descendants with empty caches too (a child fills its cache from its parent's), so the walk
   // stops there.
   void ForgetWorldPose();
+  // Drops the remembered lossy scale of this transform and of every descendant. A root remembers none (it
+  // reads its local scale), so its children are always visited; below them the walk stops at a transform
+  // that has none, as its descendants have none either (a child fills its memo from its parent's).
+  void ForgetLossyScale();
+  void ForgetRememberedLossyScale();
   // The remembered world matrix and its inverse, worked out when forgotten: read in place, not copied.
-  const Matrix4x4& WorldMatrix() const;
+  const Matrix4x4& WorldMatrix() const {
+    if (!m_worldMatrixKnown) RememberWorldMatrix();
+    return m_worldMatrix;
+  }
   const Matrix4x4& WorldInverse() const;
+  void RememberWorldMatrix() const;
+  // TRS of the local pose, remembered until the local pose changes: a child whose parent moved needs its
+  // world matrix again, but its own TRS is the same product of the same values.
+  const Matrix4x4& LocalMatrix() const;
+  void RememberLossyScale() const;
   // Work out the world position (under a parent), world rotation and pose version, and remember them until
   // the pose of this transform or a parent changes.
   void RememberWorldPosition() const;
@@ -135,16 +154,26 @@ class Transform : public Component {
   uint64_t m_poseVersion = 0;
 
   // The world pose, computed on first read after a change of this transform or a parent.
+  mutable Matrix4x4 m_localMatrix;  // known only while the local pose is unchanged
   mutable Matrix4x4 m_worldMatrix;
   mutable Matrix4x4 m_worldInverse;  // known only while the world matrix is (setting a world position reads it)
   mutable Vector3 m_worldPosition;   // known only under a parent whose world matrix is known
   mutable Quaternion m_worldRotation;
+  mutable Vector3 m_lossyScale;  // known only under a parent, and only while its scale chain is unchanged
   mutable uint64_t m_worldPoseVersion = 0;
+  mutable bool m_localMatrixKnown = false;
+  mutable bool m_lossyScaleKnown = false;
   mutable bool m_worldMatrixKnown = false;
   mutable bool m_worldInverseKnown = false;
   mutable bool m_worldPositionKnown = false;
   mutable bool m_worldRotationKnown = false;
   mutable bool m_worldPoseVersionKnown = false;
 };
+
+// Here rather than in SceneObject.h, which needs Transform complete for it and includes this header.
+inline SceneObject* SceneObject::ParentObject() const {
+  const Transform* parent = m_transform ? m_transform->Parent() : nullptr;
+  return parent ? &parent->GetSceneObject() : nullptr;
+}
 
 }  // namespace engine

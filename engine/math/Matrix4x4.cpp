@@ -8,14 +8,16 @@
 namespace engine {
 
 Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
-  Matrix4x4 result = Rotate(rotation);
-  for (int row = 0; row < 3; ++row) {
-    result(row, 0) *= scale.x;
-    result(row, 1) *= scale.y;
-    result(row, 2) *= scale.z;
-  }
-  result.SetColumn(3, Vector4(position, 1.0f));
-  return result;
+  // Rotate(rotation) with each of its first three columns scaled, written out: the world pose of every
+  // moved transform is built here. Each element is the rotation's element times the scale, as before.
+  const Quaternion q = rotation.Normalized();
+  const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  return {Vector4((1.0f - 2.0f * (yy + zz)) * scale.x, (2.0f * (xy + wz)) * scale.x, (2.0f * (xz - wy)) * scale.x, 0.0f),
+          Vector4((2.0f * (xy - wz)) * scale.y, (1.0f - 2.0f * (xx + zz)) * scale.y, (2.0f * (yz + wx)) * scale.y, 0.0f),
+          Vector4((2.0f * (xz + wy)) * scale.z, (2.0f * (yz - wx)) * scale.z, (1.0f - 2.0f * (xx + yy)) * scale.z, 0.0f),
+          Vector4(position, 1.0f)};
 }
 
 Matrix4x4 Matrix4x4::Translate(const Vector3& offset) {
@@ -147,19 +149,6 @@ Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
   // A point on the eye plane has no projection; leave it undivided rather than infinite.
   if (h.w == 0.0f) return Vector3(h);
   return Vector3(h) / h.w;
-}
-
-Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& p) const {
-  const Matrix4x4& a = *this;
-  return {a(0, 0) * p.x + a(0, 1) * p.y + a(0, 2) * p.z + a(0, 3),
-          a(1, 0) * p.x + a(1, 1) * p.y + a(1, 2) * p.z + a(1, 3),
-          a(2, 0) * p.x + a(2, 1) * p.y + a(2, 2) * p.z + a(2, 3)};
-}
-
-Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
-  const Matrix4x4& a = *this;
-  return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z, a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
-          a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
 }
 
 // Out-of-range column and row indices are clamped to 0..3 so a bad index cannot write past the array.

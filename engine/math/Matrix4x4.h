@@ -45,10 +45,17 @@ struct Matrix4x4 {
 
   // Full transform with the perspective divide (projections).
   Vector3 MultiplyPoint(const Vector3& p) const;
-  // Affine transform: ignores the bottom row; faster, right for TRS matrices.
-  Vector3 MultiplyPoint3x4(const Vector3& p) const;
+  // Affine transform: ignores the bottom row; faster, right for TRS matrices. Inline, as every world
+  // position read under a parent goes through it.
+  Vector3 MultiplyPoint3x4(const Vector3& p) const {
+    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+  }
   // Directions: rotation and scale, no translation.
-  Vector3 MultiplyVector(const Vector3& v) const;
+  Vector3 MultiplyVector(const Vector3& v) const {
+    return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
+            m[2] * v.x + m[6] * v.y + m[10] * v.z};
+  }
 
   Vector4 GetColumn(int index) const;
   void SetColumn(int index, const Vector4& column);

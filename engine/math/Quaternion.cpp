@@ -182,12 +182,6 @@ Quaternion Quaternion::Inverse() const {
   return {-x / norm, -y / norm, -z / norm, w / norm};
 }
 
-Quaternion Quaternion::Normalized() const {
-  const float magnitude = std::sqrt(Dot(*this, *this));
-  if (magnitude < 1e-6f) return Identity();
-  return {x / magnitude, y / magnitude, z / magnitude, w / magnitude};
-}
-
 std::string Quaternion::ToString() const { return VectorText({x, y, z, w}); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // A rotation as a unit quaternion (x, y, z imaginary, w real). Composition a * b applies b first, then a.
+#include <cmath>
 #include <string>
 
 #include "engine/math/Vector3.h"
@@ -52,8 +53,13 @@ struct Quaternion {
 
   Quaternion Inverse() const;
   static Quaternion Inverse(const Quaternion& q) { return q.Inverse(); }
-  // Unit length; a (nearly) zero quaternion gives the identity.
-  Quaternion Normalized() const;
+  // Unit length; a (nearly) zero quaternion gives the identity. Inline: every pose change and every
+  // matrix built from a rotation normalises one.
+  Quaternion Normalized() const {
+    const float magnitude = std::sqrt(Dot(*this, *this));
+    if (magnitude < 1e-6f) return Identity();
+    return {x / magnitude, y / magnitude, z / magnitude, w / magnitude};
+  }
   void Normalize() { *this = Normalized(); }
   static Quaternion Normalize(const Quaternion& q) { return q.Normalized(); }
   std::string ToString() const;

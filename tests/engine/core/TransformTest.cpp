@@ -20,6 +20,12 @@ Matrix4x4 ComposedWorld(const Transform& t) {
   return t.Parent() ? ComposedWorld(*t.Parent()) * local : local;
 }
 
+Vector3 ComposedLossyScale(const Transform& t) {
+  if (!t.Parent()) return t.LocalScale();
+  const Vector3 p = ComposedLossyScale(*t.Parent());
+  return Vector3(p.x * t.LocalScale().x, p.y * t.LocalScale().y, p.z * t.LocalScale().z);
+}
+
 Quaternion ComposedRotation(const Transform& t) {
   return t.Parent() ? ComposedRotation(*t.Parent()) * t.LocalRotation() : t.LocalRotation();
 }
@@ -52,6 +58,7 @@ class TransformTest : public ::testing::Test {
     EXPECT_EQ(read.y, rotation.y);
     EXPECT_EQ(read.z, rotation.z);
     EXPECT_EQ(read.w, rotation.w);
+    EXPECT_EQ(leaf->LossyScale(), ComposedLossyScale(*leaf));
   }
 
   Engine engine;
@@ -74,8 +81,12 @@ const std::vector<Change>& ChangesAboveTheLeaf() {
       {"the middle scales", [](TransformTest& t) { t.middle->SetLocalScale({2, 1, 3}); }},
       {"the middle moves in world space", [](TransformTest& t) { t.middle->SetPosition({0, 5, 0}); }},
       {"the leaf itself moves", [](TransformTest& t) { t.leaf->Translate({1, 0, 0}); }},
+      {"the leaf itself scales", [](TransformTest& t) { t.leaf->SetLocalScale({0.5f, 0.5f, 4}); }},
+      {"the root scales", [](TransformTest& t) { t.root->SetLocalScale({3, 3, 3}); }},
+      {"the other object scales", [](TransformTest& t) { t.other->SetLocalScale({1, 2, 0.25f}); }},
       {"the middle goes under another parent", [](TransformTest& t) { t.middle->SetParent(t.other, false); }},
       {"the new parent turns", [](TransformTest& t) { t.other->Rotate({0, 90, 0}); }},
+      {"the middle goes back under the root keeping its pose", [](TransformTest& t) { t.middle->SetParent(t.root); }},
       {"the middle goes to the top keeping its pose", [](TransformTest& t) { t.middle->SetParent(nullptr); }},
       {"the middle moves again", [](TransformTest& t) { t.middle->SetLocalPosition({7, 7, 7}); }},
   };
@@ -97,6 +108,16 @@ TEST_F(TransformTest, AWorldPositionReadAloneFollowsEveryChange) {
     change.apply(*this);
     const Vector3 expected = ComposedWorld(*leaf->Parent()).MultiplyPoint3x4(leaf->LocalPosition());
     EXPECT_EQ(leaf->Position(), expected) << change.name;
+  }
+}
+
+// The lossy scale is remembered apart from the rest of the pose (a move doesn't forget it); each change
+// of a scale or a parent on the way to the root must still reach a leaf that read nothing else.
+TEST_F(TransformTest, ALossyScaleReadAloneFollowsEveryChange) {
+  for (const Change& change : ChangesAboveTheLeaf()) {
+    (void)leaf->LossyScale();
+    change.apply(*this);
+    EXPECT_EQ(leaf->LossyScale(), ComposedLossyScale(*leaf)) << change.name;
   }
 }
 

@@ -49,6 +49,28 @@ TEST(Matrix4x4Test, TrsScalesThenRotatesThenMoves) {
   }
 }
 
+// Element for element the same as the product (its zero terms add nothing), over rotations that need
+// normalising, mirrored and zero scales, so a written-out TRS can't drift from the definition.
+TEST(Matrix4x4Test, TrsIsExactlyTranslateTimesRotateTimesScale) {
+  struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  const Pose poses[] = {
+      {c_position, c_rotation, c_scale},
+      {{0, 0, 0}, Quaternion::Identity(), {1, 1, 1}},
+      {{-7, 0.25f, 1e4f}, Quaternion(0.3f, -1.2f, 0.7f, 2.0f), {-1, 2, -0.5f}},
+      {{3, 3, 3}, Quaternion(0, 0, 0, 0), {0, 4, 1}},
+      {{1, 2, 3}, Quaternion::Euler(90, 0, 180), {1e-3f, 1e3f, 7}},
+  };
+  for (const Pose& pose : poses) {
+    const Matrix4x4 composed =
+        Matrix4x4::Translate(pose.position) * Matrix4x4::Rotate(pose.rotation) * Matrix4x4::Scale(pose.scale);
+    EXPECT_EQ(Matrix4x4::TRS(pose.position, pose.rotation, pose.scale), composed) << composed.ToString();
+  }
+}
+
 TEST(Matrix4x4Test, DecomposesTrs) {
   const Matrix4x4 trs = Matrix4x4::TRS(c_position, c_rotation, c_scale);
   EXPECT_TRUE(Near(trs.GetPosition(), c_position));
