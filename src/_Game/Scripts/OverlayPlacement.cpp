@@ -18,12 +18,17 @@ bool SameBits(const T& a, const T& b) {
 
 }  // namespace
 
-const OverlayPlacement::View* OverlayPlacement::CurrentView() {
+// Inline: every owner asks every frame, and nearly always the view of this frame holds.
+inline const OverlayPlacement::View* OverlayPlacement::CurrentView() {
   static View view;
   const int64_t frame = engine::Time::FrameCount();
   // Within a frame the view holds while its camera lives and has not moved.
   engine::Camera* camera = view.frame == frame ? view.camera.Get() : nullptr;
   if (camera && camera->GetTransform().PoseVersion() == view.poseVersion) return &view;
+  return MakeView(view, camera, frame);
+}
+
+const OverlayPlacement::View* OverlayPlacement::MakeView(View& view, engine::Camera* camera, int64_t frame) {
   if (!camera) camera = engine::Camera::Main();
   if (!camera) return nullptr;
   view.camera = camera;

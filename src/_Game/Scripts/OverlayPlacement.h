@@ -58,7 +58,9 @@ class OverlayPlacement {
     uint64_t generation = 0;
   };
   // Null when there is no main camera.
-  static const View* CurrentView();
+  inline static const View* CurrentView();
+  // Works out the view of this frame from `camera` (null: the main camera), or null without one.
+  static const View* MakeView(View& view, engine::Camera* camera, int64_t frame);
   // Sets the view's world-to-camera matrix from the camera. The camera mostly stands still from frame to
   // frame, so the matrix (an inverse) is made again only when the camera's world matrix changed.
   static void UpdateWorldToCamera(const engine::Camera& camera, View& view);
