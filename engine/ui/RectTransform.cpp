@@ -194,7 +194,12 @@ void RectTransform::OnPoseChanged() {
     m_anchored = Vector3(local.x - reference.x, local.y - reference.y, local.z);
     m_appliedLocal = local;
   }
-  // Children adopted from a plain transform this one replaced measure from this rect from now on.
+  // Children adopted from a plain transform this one replaced measure from this rect from now on. Only
+  // the first pose change this rect hears can find such a child: a rect takes over right after it is
+  // made, before anything else moves it, and a child parented later hears its own pose change, which
+  // records its new parent.
+  if (!m_childrenMayBeAdopted) return;
+  m_childrenMayBeAdopted = false;
   for (Transform* child : Children()) {
     if (auto* rect = RectTransform::Of(child); rect && rect->m_knownParent != this) {
       rect->RefreshFromParent();

@@ -104,6 +104,7 @@ class RectTransform final : public Transform {
   RectTransform* m_parentRect = nullptr;     // m_knownParent as a rect, when it is one
   bool m_applying = false;                   // our own local-position writes are not outside moves
   bool m_keepLayoutOnParentSet = false;
+  bool m_childrenMayBeAdopted = true;        // until the first pose change looked at the children
 };
 
 }  // namespace engine

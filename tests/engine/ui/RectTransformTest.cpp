@@ -237,6 +237,22 @@ TEST_F(RectTransformTest, AScalerAddedOrDestroyedLaterCountsFromTheNextFrame) {
   ExpectVec(canvas->GetRectTransform().Size(), Vector2(2000, 4000));
 }
 
+// A rect that takes the place of a plain transform adopts the rect children it finds: they measure from
+// it at once, and keep following it.
+TEST_F(RectTransformTest, ARectTakingOverAPlainTransformAdoptsItsRectChildren) {
+  SceneObject* holder = SceneObject::Create("holder");
+  holder->GetTransform().SetParent(&parent->GetTransform(), false);
+  RectTransform* child = MakeRect("child", nullptr, 0, 0, 0, 0);
+  child->SetParent(&holder->GetTransform(), false);
+  child->SetLayoutValues(Vector2(0, 0), Vector2(1, 1), Vector2(0, 0), Vector2(0, 0));  // stretched over its parent
+  ExpectVec(child->Size(), Vector2(0, 0));  // a plain transform has no rect to stretch over
+  RectTransform* rect = holder->AddComponent<RectTransform>();
+  ExpectVec(child->Size(), rect->Size());
+  rect->SetSizeDelta(Vector2(60, 20));
+  rect->SetLocalPosition(Vector3(5, 5, 0));
+  ExpectVec(child->Size(), Vector2(60, 20));
+}
+
 // A root canvas's rect is put back in place at every refresh, whatever moved it since the last one that
 // found it in place: a script through the pose API, a new screen size, or a scale factor written straight
 // into the field (as the inspector and scene reads do).
