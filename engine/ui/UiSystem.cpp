@@ -332,11 +332,16 @@ UiSystem::WalkStart UiSystem::StartOfWalk(const Canvas& canvas) {
   return start;
 }
 
-UiSystem::Batch UiSystem::WalkBatch(const SortedCanvas& s) {
+UiSystem::Batch UiSystem::EmptyBatchOf(const SortedCanvas& s) {
   Batch batch;
   batch.canvas = s.canvas;
   batch.sortingOrder = s.order;
   batch.worldSpace = s.worldSpace;
+  return batch;
+}
+
+UiSystem::Batch UiSystem::WalkBatch(const SortedCanvas& s) {
+  Batch batch = EmptyBatchOf(s);
   const WalkStart start = StartOfWalk(*s.canvas);
   WalkContext context;
   context.nearestCanvas = s.canvas;
@@ -353,10 +358,7 @@ UiSystem::Batch UiSystem::WalkBatch(const SortedCanvas& s) {
 
 bool UiSystem::BatchTakesPointerAt(const SortedCanvas& s, const Vector2& screenPoint,
                                    std::vector<Graphic*>& scratch) {
-  Batch batch;
-  batch.canvas = s.canvas;
-  batch.sortingOrder = s.order;
-  batch.worldSpace = s.worldSpace;
+  const Batch batch = EmptyBatchOf(s);
   const WalkStart start = StartOfWalk(*s.canvas);
   PointerWalkContext context;
   context.canvasTakesPointers = start.canvasTakesPointers;

@@ -103,6 +103,8 @@ class UiSystem : public EngineService {
     bool transformsKnowTheirMatrices = false;
   };
   static WalkStart StartOfWalk(const Canvas& canvas);
+  // The canvas's batch with its order and space, before any entry.
+  static Batch EmptyBatchOf(const SortedCanvas& canvas);
   // The canvas's graphics in draw order, with what the walk down to each learned.
   static Batch WalkBatch(const SortedCanvas& canvas);
   // Whether any graphic of WalkBatch(canvas) takes a pointer at the point, without listing the batch.
