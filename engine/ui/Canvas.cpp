@@ -66,7 +66,6 @@ void Canvas::ApplyScreenRect() {
   CoverScreen(Screen::Width(), Screen::Height());
 }
 
-
 void Canvas::CoverScreen(int screenWidth, int screenHeight) {
   RectTransform& rect = GetRectTransform();
   const float width = static_cast<float>(screenWidth);
