@@ -167,6 +167,11 @@ void Transform::TakeOver(Transform& previous) {
   previous.m_children.clear();
   m_localMatrixKnown = false;
   ForgetLossyScale();
+  // This transform's pose version starts again: a watcher of the one it replaces must look again.
+  if (previous.m_poseWatched) {
+    m_poseWatched = true;
+    ++s_watchedPoseChanges;
+  }
   ForgetWorldPose();
   OnPoseChanged();  // the new transform derives its own state (a rect's anchored position) from the pose
 }
@@ -196,6 +201,7 @@ void Transform::ForgetWorldPose() {
   m_worldPositionKnown = false;
   m_worldRotationKnown = false;
   m_worldPoseVersionKnown = false;
+  if (m_poseWatched) ++s_watchedPoseChanges;
   for (Transform* child : m_children) child->ForgetWorldPose();
 }
 

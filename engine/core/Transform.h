@@ -96,6 +96,11 @@ class Transform : public Component {
   }
   // Counts pose changes of every transform, so a cache can skip its checks when nothing moved at all.
   static uint64_t PoseChangeCount() { return s_poseChanges; }
+  // Counts the times a watched transform forgot its world pose (it or a parent moved, since the pose was last
+  // read): while the count stays, the pose version of no watched transform read since can have moved.
+  static uint64_t WatchedPoseChangeCount() { return s_watchedPoseChanges; }
+  // Makes this transform (and any transform that takes its place) one that the count above watches.
+  void WatchPose() { m_poseWatched = true; }
 
  protected:
   friend class SceneObject;
@@ -145,6 +150,7 @@ class Transform : public Component {
   void RememberPoseVersion() const;
 
   static inline uint64_t s_poseChanges = 0;
+  static inline uint64_t s_watchedPoseChanges = 0;
 
   Transform* m_parent = nullptr;
   std::vector<Transform*> m_children;
@@ -168,6 +174,7 @@ class Transform : public Component {
   mutable bool m_worldPositionKnown = false;
   mutable bool m_worldRotationKnown = false;
   mutable bool m_worldPoseVersionKnown = false;
+  bool m_poseWatched = false;
 };
 
 // Here rather than in SceneObject.h, which needs Transform complete for it and includes this header.

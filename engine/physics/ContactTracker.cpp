@@ -178,6 +178,7 @@ void ContactTracker::CollectReceivers(const Collider& collider, Component::Conta
 
 void ContactTracker::SendTrigger(Collider& self, Collider& other, Phase phase) {
   CollectReceivers(self, CallbackFor(true, phase), m_receivers);
+  if (m_receivers.empty()) return;
   const Ref<Collider> otherAlive(&other);
   // Both colliders are alive on the way in; only a callback can destroy one, so that is when to look again.
   for (const Ref<Component>& ref : m_receivers) {

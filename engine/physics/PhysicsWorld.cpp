@@ -205,6 +205,7 @@ uint64_t PhysicsWorld::StateHash() const {
 void PhysicsWorld::AddCollider(Collider& collider) {
   if (collider.m_binding) return;
   collider.m_binding = std::make_unique<ColliderBinding>();
+  collider.GetTransform().WatchPose();
   InsertById(m_colliders, &collider);
   m_attachmentsDirty = true;
 }
@@ -235,6 +236,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   b.setAngularVelocity(ToBullet(body.m_angularVelocity));
   binding->poseVersion = transform.PoseVersion();
   body.m_binding = std::move(binding);
+  body.GetTransform().WatchPose();
   InsertById(m_bodies, &body);
   m_attachmentsDirty = true;
 }
@@ -313,7 +315,28 @@ bool PhysicsWorld::ShouldPair(const btCollisionObject* a, const btCollisionObjec
 // ------------------------------------------------------------------------------------------ sync
 
 void PhysicsWorld::SyncTransforms() {
-  if (m_attachmentsDirty) ResolveAttachments();
+  const bool attachmentsResolved = m_attachmentsDirty;
+  if (attachmentsResolved) ResolveAttachments();
+  if (attachmentsResolved || m_syncNeeded || m_bodySettingsChanged || MovedSinceLastWalk()) SyncOutOfStep();
+  m_syncNeeded = false;
+  m_bodySettingsChanged = false;
+  m_syncedPoseChanges = Transform::PoseChangeCount();
+  m_scannedPoseChanges = m_syncedPoseChanges;
+  m_scannedLayerChanges = SceneObject::LayerChangeCount();
+}
+
+// A walk leaves every collider and body in step, each with its transform's pose version read. Until one of
+// them is out of step again, a walk finds nothing to do: a pose version moves only when a transform on the
+// chain is posed (or replaced), which makes the watched transform below forget its pose and move the watched
+// count (every collider's and body's transform is watched); a layer moves the layer count; the binding's own
+// record changes only where it is brought in step or where a sync is marked needed (a centre, read fields,
+// a lost object, a stripped or changed body) or the attachments dirty (a parent, a trigger flag, membership).
+bool PhysicsWorld::MovedSinceLastWalk() const {
+  return Transform::WatchedPoseChangeCount() != m_walkedPoseChanges ||
+         SceneObject::LayerChangeCount() != m_walkedLayerChanges;
+}
+
+void PhysicsWorld::SyncOutOfStep() {
   // Most are in step already: the check is made here, so only the others pay for the call.
   for (Collider* collider : m_colliders) {
     if (!ColliderInStep(*collider)) SyncCollider(*collider);
@@ -321,11 +344,8 @@ void PhysicsWorld::SyncTransforms() {
   for (Rigidbody* body : m_bodies) {
     if (!BodyInStep(*body)) SyncBody(*body);
   }
-  m_syncNeeded = false;
-  m_bodySettingsChanged = false;
-  m_syncedPoseChanges = Transform::PoseChangeCount();
-  m_scannedPoseChanges = m_syncedPoseChanges;
-  m_scannedLayerChanges = SceneObject::LayerChangeCount();
+  m_walkedPoseChanges = Transform::WatchedPoseChangeCount();
+  m_walkedLayerChanges = SceneObject::LayerChangeCount();
 }
 
 void PhysicsWorld::SyncBeforeQuery() {

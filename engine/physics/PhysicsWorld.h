@@ -102,6 +102,11 @@ class PhysicsWorld : public EngineService {
   Rigidbody* FindBodyFor(const Collider& collider) const;
   void DetachCollider(Collider& collider);
 
+  // Brings every collider and body that is out of step up to date.
+  void SyncOutOfStep();
+  // Whether a pose or a layer may have changed since the last walk over the colliders and bodies.
+  bool MovedSinceLastWalk() const;
+
   // Colliders.
   // Whether the simulation already has the collider's pose, layer, shape and object (nothing to sync).
   static bool ColliderInStep(const Collider& collider);
@@ -147,6 +152,9 @@ class PhysicsWorld : public EngineService {
   uint64_t m_scannedPoseChanges = ~uint64_t{0};   // Transform::PoseChangeCount()
   uint64_t m_scannedLayerChanges = ~uint64_t{0};  // SceneObject::LayerChangeCount()
   bool m_bodySettingsChanged = false;             // since the last full sync
+  // Transform::WatchedPoseChangeCount() and SceneObject::LayerChangeCount() after the last walk.
+  uint64_t m_walkedPoseChanges = ~uint64_t{0};
+  uint64_t m_walkedLayerChanges = ~uint64_t{0};
 
   Vector3 m_gravity{0.0f, -9.81f, 0.0f};
   uint32_t m_layerCollisions[c_layerCount];  // bit b of entry a: layers a and b collide

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "PhysicsScene.h"
 #include "engine/core/Log.h"
@@ -320,6 +322,53 @@ TEST_F(QueryTest, AColliderMovedSinceTheLastQueryIsFoundWhereItIsNow) {
   EXPECT_EQ(Physics::OverlapSphere(Vector3(5, 60, 0), 0.1f).size(), 1u);
   ball->SetRadius(3.0f);
   EXPECT_EQ(Physics::OverlapSphere(Vector3(2.5f, 60, 0), 0.1f).size(), 1u);
+}
+
+// The chain Far > Near > Leaf holds a ball at the leaf. Each case moves the ball 5 along x through one of the
+// three transforms, after a query read every pose and a move of an unrelated transform was followed by a query:
+// a query whose sync skipped the walk over the colliders must still see the move.
+TEST_F(QueryTest, AMoveOfTheColliderOrAnyParentIsSeenByTheNextQuery) {
+  struct Case {
+    std::string label;
+    std::function<void(Transform& far, Transform& near, Transform& leaf)> move;
+  };
+  const std::vector<Case> cases = {
+      {"far moved", [](Transform& far, Transform&, Transform&) { far.SetPosition(far.Position() + Vector3(5, 0, 0)); }},
+      {"near moved", [](Transform&, Transform& near, Transform&) { near.SetLocalPosition(Vector3(5, 0, 0)); }},
+      {"leaf moved", [](Transform&, Transform&, Transform& leaf) { leaf.SetPosition(leaf.Position() + Vector3(5, 0, 0)); }},
+      {"far turned half round the point 2.5 along x",
+       [](Transform& far, Transform&, Transform&) { far.RotateAround(far.Position() + Vector3(2.5f, 0, 0), Vector3::Up(), 180); }},
+      {"leaf moved under a parent 5 further on",
+       [](Transform& far, Transform&, Transform& leaf) {
+         Transform& other = Make("Other", far.Position() + Vector3(5, 0, 0))->GetTransform();
+         leaf.SetParent(&other, false);
+       }},
+      {"near moved after the leaf moved and came back",
+       [](Transform&, Transform& near, Transform& leaf) {
+         leaf.SetLocalPosition(Vector3(0, 3, 0));
+         leaf.SetLocalPosition(Vector3::Zero());
+         near.SetLocalPosition(Vector3(5, 0, 0));
+       }},
+  };
+  Transform& elsewhere = Make("Elsewhere", Vector3(-30, 0, 0))->GetTransform();
+  float height = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    height += 10;
+    Transform& far = Make("Far", Vector3(0, height, 0))->GetTransform();
+    Transform& near = Make("Near", Vector3::Zero())->GetTransform();
+    near.SetParent(&far, false);
+    Transform& leaf = Make("Leaf", Vector3::Zero())->GetTransform();
+    leaf.SetParent(&near, false);
+    leaf.GetSceneObject().AddComponent<SphereCollider>()->SetRadius(0.5f);
+    ASSERT_EQ(Physics::OverlapSphere(Vector3(0, height, 0), 0.1f).size(), 1u);
+    elsewhere.SetPosition(elsewhere.Position() + Vector3(0, 1, 0));
+    ASSERT_EQ(Physics::OverlapSphere(Vector3(0, height, 0), 0.1f).size(), 1u);
+
+    c.move(far, near, leaf);
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, height, 0), 0.1f).empty());
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(5, height, 0), 0.1f).size(), 1u);
+  }
 }
 
 }  // namespace
