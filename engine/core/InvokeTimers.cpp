@@ -44,6 +44,7 @@ void InvokeTimers::Schedule(Component& component, const std::string& method, flo
   timer.period = period;
   timer.repeating = repeating;
   timer.sequence = m_nextSequence++;
+  m_earliestDue = std::min(m_earliestDue, timer.dueTime);
   m_timers.push_back(std::move(timer));
 }
 
@@ -74,6 +75,9 @@ bool InvokeTimers::IsInvoking(const Component& component) const {
 
 void InvokeTimers::OnAfterRoutines() {
   const double now = GetEngine().Times().gameTime;
+  // Most frames have no timer due: then the walk below would run nothing, and what it drops (finished,
+  // cancelled and orphaned timers) can wait for a frame that walks them, as nothing reads those.
+  if (m_earliestDue > now + c_dueSlack) return;
   const int64_t frame = GetEngine().Times().frameCount;
   // The timers due now, earliest first (ties in scheduling order). Timers scheduled while these run are
   // only appended, so the indices stay valid; the new ones wait for a later frame.
@@ -100,6 +104,15 @@ void InvokeTimers::OnAfterRoutines() {
   m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(),
                                 [](const Timer& t) { return t.cancelled || !t.component; }),
                  m_timers.end());
+  m_earliestDue = EarliestDue();
+}
+
+double InvokeTimers::EarliestDue() const {
+  double earliest = std::numeric_limits<double>::infinity();
+  for (const Timer& t : m_timers) {
+    if (!t.cancelled && t.component) earliest = std::min(earliest, t.dueTime);
+  }
+  return earliest;
 }
 
 size_t InvokeTimers::ActiveCount() const {

@@ -8,6 +8,7 @@
 // Core can't see the type registry, so the registry installs the function that turns a method name
 // into a call (TypeRegistry does this when it is first used).
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,14 @@ class InvokeTimers : public EngineService {
 
   void Schedule(Component& component, const std::string& method, float delay, float period, bool repeating);
   static bool Matches(const Timer& timer, const Component& component);
+  // The earliest due time of the timers that can still run (infinity when there are none).
+  double EarliestDue() const;
 
   std::vector<Timer> m_timers;
   uint64_t m_nextSequence = 1;
+  // No timer that can run is due before this: a lower bound, lowered by each new timer and worked out anew
+  // after each frame that looked at the timers (a cancel or a component's death leaves it low, which is safe).
+  double m_earliestDue = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace engine

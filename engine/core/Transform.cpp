@@ -195,14 +195,21 @@ void Transform::SetLocalScale(const Vector3& s) {
 void Transform::SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
 void Transform::ForgetWorldPose() {
-  if (!m_worldMatrixKnown && !m_worldPositionKnown && !m_worldRotationKnown && !m_worldPoseVersionKnown) return;
+  const auto remembersWorldPose = [](const Transform& t) {
+    return t.m_worldMatrixKnown || t.m_worldPositionKnown || t.m_worldRotationKnown || t.m_worldPoseVersionKnown;
+  };
+  if (!remembersWorldPose(*this)) return;
   m_worldMatrixKnown = false;
   m_worldInverseKnown = false;
   m_worldPositionKnown = false;
   m_worldRotationKnown = false;
   m_worldPoseVersionKnown = false;
   if (m_poseWatched) ++s_watchedPoseChanges;
-  for (Transform* child : m_children) child->ForgetWorldPose();
+  // A child that remembers nothing is passed over here rather than called (the call would return at once,
+  // before counting anything).
+  for (Transform* child : m_children) {
+    if (remembersWorldPose(*child)) child->ForgetWorldPose();
+  }
 }
 
 void Transform::ForgetLossyScale() {

@@ -176,12 +176,6 @@ bool Quaternion::Approximately(const Quaternion& a, const Quaternion& b) {
   return Mathf::Abs(Dot(a.Normalized(), b.Normalized())) > 1.0f - 1e-6f;
 }
 
-Quaternion Quaternion::Inverse() const {
-  const float norm = Dot(*this, *this);
-  if (norm < 1e-12f) return Identity();
-  return {-x / norm, -y / norm, -z / norm, w / norm};
-}
-
 std::string Quaternion::ToString() const { return VectorText({x, y, z, w}); }
 
 }  // namespace engine

@@ -51,7 +51,11 @@ struct Quaternion {
   // Same rotation (q and -q are the same rotation), within a dot of 1e-6.
   static bool Approximately(const Quaternion& a, const Quaternion& b);
 
-  Quaternion Inverse() const;
+  Quaternion Inverse() const {
+    const float norm = Dot(*this, *this);
+    if (norm < 1e-12f) return Identity();
+    return {-x / norm, -y / norm, -z / norm, w / norm};
+  }
   static Quaternion Inverse(const Quaternion& q) { return q.Inverse(); }
   // Unit length; a (nearly) zero quaternion gives the identity. Inline: every pose change and every
   // matrix built from a rotation normalises one.

@@ -7,13 +7,6 @@
 
 namespace engine {
 
-float Vector3::Magnitude() const { return std::sqrt(SqrMagnitude()); }
-
-Vector3 Vector3::Normalized() const {
-  const float magnitude = Magnitude();
-  return magnitude > 1e-5f ? *this / magnitude : Zero();
-}
-
 std::string Vector3::ToString() const { return VectorText({x, y, z}); }
 
 float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
@@ -80,10 +73,6 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vecto
     currentVelocity = Zero();
   }
   return output;
-}
-
-bool Vector3::Approximately(const Vector3& a, const Vector3& b, float maxDistance) {
-  return (a - b).SqrMagnitude() <= maxDistance * maxDistance;
 }
 
 }  // namespace engine

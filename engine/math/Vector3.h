@@ -1,5 +1,6 @@
 #pragma once
 // A 3D vector in the engine's left-handed space: +x right, +y up, +z forward.
+#include <cmath>
 #include <string>
 
 #include "engine/math/Vector2.h"
@@ -30,7 +31,7 @@ struct Vector3 {
   float& operator[](int index) { return index <= 0 ? x : (index == 1 ? y : z); }
   constexpr float operator[](int index) const { return index <= 0 ? x : (index == 1 ? y : z); }
 
-  float Magnitude() const;
+  float Magnitude() const { return std::sqrt(SqrMagnitude()); }
   constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
   // The zero vector when the magnitude is below 1e-5.
   Vector3 Normalized() const;
@@ -86,5 +87,16 @@ constexpr Vector3 operator-(const Vector3& v) { return {-v.x, -v.y, -v.z}; }
 constexpr Vector3 operator*(const Vector3& v, float s) { return {v.x * s, v.y * s, v.z * s}; }
 constexpr Vector3 operator*(float s, const Vector3& v) { return {v.x * s, v.y * s, v.z * s}; }
 constexpr Vector3 operator/(const Vector3& v, float s) { return {v.x / s, v.y / s, v.z / s}; }
+
+// Inline, after the operators they use: characters, the camera and the physics layer call them many
+// times a frame.
+inline Vector3 Vector3::Normalized() const {
+  const float magnitude = Magnitude();
+  return magnitude > 1e-5f ? *this / magnitude : Zero();
+}
+
+inline bool Vector3::Approximately(const Vector3& a, const Vector3& b, float maxDistance) {
+  return (a - b).SqrMagnitude() <= maxDistance * maxDistance;
+}
 
 }  // namespace engine

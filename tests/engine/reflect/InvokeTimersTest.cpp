@@ -17,9 +17,13 @@ class Spawner : public Component {
   std::vector<int64_t> spawnFrames;
   std::vector<int64_t> attackFrames;
   float delayInUpdate = -1.0f;  // when set, Update asks for an Attack after this delay, once
+  float attackDelayInSpawn = -1.0f;  // when set, each Spawn asks for an Attack after this delay
   int updatesSeen = 0;
 
-  void Spawn() { spawnFrames.push_back(Time::FrameCount()); }
+  void Spawn() {
+    spawnFrames.push_back(Time::FrameCount());
+    if (attackDelayInSpawn >= 0.0f) Invoke("Attack", attackDelayInSpawn);
+  }
   void Attack() { attackFrames.push_back(Time::FrameCount()); }
   static void Describe(TypeBuilder<Spawner>& type) {
     type.Name("Tests.Spawner");
@@ -87,6 +91,24 @@ TEST_F(InvokeTimersTest, AtMostOneRunPerFrame) {
   EXPECT_TRUE(log.Contains(LogType::Warning, "every frame"));
   engine.RunFrames(3);
   EXPECT_EQ(spawner->attackFrames, (std::vector<int64_t>{5, 6, 7}));
+}
+
+// Frames with no timer due skip the timers; a timer asked for later, from a timer or after a cancel must
+// still run on time whatever else waits.
+TEST_F(InvokeTimersTest, ATimerRunsOnTimeWhateverWasScheduledBeforeIt) {
+  spawner->Invoke("Attack", 2.0f);  // due at frame 120
+  spawner->Invoke("AddOnGrid", 0.05f);  // scheduled later, due earlier: frame 3
+  spawner->attackDelayInSpawn = 0.05f;  // and it asks for an Attack due at 0.1: frame 6
+  engine.RunFrames(6);
+  EXPECT_EQ(spawner->spawnFrames, std::vector<int64_t>{3});
+  EXPECT_EQ(spawner->attackFrames, std::vector<int64_t>{6});
+  spawner->CancelInvoke("Attack");  // the one due at frame 120
+  spawner->Invoke("AddOnGrid", 0.0f);  // due now: the next frame, 7
+  spawner->attackDelayInSpawn = -1.0f;
+  engine.RunFrames(120);
+  EXPECT_EQ(spawner->spawnFrames, (std::vector<int64_t>{3, 7}));
+  EXPECT_EQ(spawner->attackFrames, std::vector<int64_t>{6});
+  EXPECT_FALSE(spawner->IsInvoking());
 }
 
 TEST_F(InvokeTimersTest, CancelOneOrAll) {
