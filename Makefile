@@ -5,9 +5,10 @@ DEBUG   := build/debug
 ASAN    := build/asan
 GEN     := -G Ninja
 ARGS    ?=
-# The release build is optimised with an execution profile of training runs (scripts/make-profile.sh),
-# made once per build folder; `make build PGO=0` builds it without one.
-PGO     ?= 1
+# `make build PGO=1` optimises the release build with an execution profile of training runs
+# (scripts/make-profile.sh), made once per build folder: about 5 % faster headless runs for soaks, the bot
+# and replays, for one more compile of qel's libraries. Off by default to keep CI's build time in budget.
+PGO     ?= 0
 PROFILES := build/profile
 TRAINING := build/profile-training
 PGO_SETTING := $(if $(filter 0 OFF off NO no,$(PGO)),OFF,ON)
@@ -27,7 +28,7 @@ endif
 	    -DQEL_PROFILE_ROOT=$(abspath $(PROFILES))
 	cmake --build $(RELEASE) -j $(JOBS)
 
-# Trains a new profile from the sources as they are now; the next `make build` rebuilds with it.
+# Trains a new profile from the sources as they are now; the next `make build PGO=1` rebuilds with it.
 profile: deps
 	@scripts/make-profile.sh --again $(PROFILES) $(TRAINING) $(JOBS)
 
