@@ -86,9 +86,10 @@ bool TouchManager::IsDragRestrictionApply(const engine::Vector2& delta) const {
          std::fabs(delta.y) > s->dragTreshold * static_cast<float>(engine::Screen::Height());
 }
 
-void TouchManager::DetectTouchState() {
-  const int count = engine::Input::TouchCount();
-  m_currentTouchState = count >= 2 ? TouchState::DOUBLE : (count == 1 ? TouchState::SINGLE : TouchState::NONE);
+void TouchManager::DetectTouchState() { m_currentTouchState = StateForTouchCount(engine::Input::Touches().size()); }
+
+TouchManager::TouchState TouchManager::StateForTouchCount(size_t count) {
+  return count >= 2 ? TouchState::DOUBLE : (count == 1 ? TouchState::SINGLE : TouchState::NONE);
 }
 
 FingerTouch* TouchManager::CurrentFinger(int32_t fingerId) const {
@@ -98,7 +99,10 @@ FingerTouch* TouchManager::CurrentFinger(int32_t fingerId) const {
 void TouchManager::UpdateTouch() {
   const TouchManagerSettings* s = settings.Get();
   if (!s) return;
-  if (m_currentTouchState != TouchState::DOUBLE) DetectTouchState();
+  // One read of the frame's touches serves the state and the single-finger pass: nothing between them
+  // changes the input.
+  const std::vector<engine::Touch>& touches = engine::Input::Touches();
+  if (m_currentTouchState != TouchState::DOUBLE) m_currentTouchState = StateForTouchCount(touches.size());
 
   if (swipe.started) {
     if (swipeTimer > 0.0f) {
@@ -109,14 +113,13 @@ void TouchManager::UpdateTouch() {
   }
 
   if (m_currentTouchState == TouchState::SINGLE || s->overrideDoubleTouchMode) {
-    ProcessSingleTouches();
+    if (!touches.empty()) ProcessSingleTouches(touches);  // no touch examined, nothing raised or stored
   } else if (m_currentTouchState == TouchState::DOUBLE) {
     ProcessTwoFingers();
   }
 }
 
-void TouchManager::ProcessSingleTouches() {
-  const std::vector<engine::Touch>& touches = engine::Input::Touches();
+void TouchManager::ProcessSingleTouches(const std::vector<engine::Touch>& touches) {
   const size_t examined = std::min(touches.size(), currentFinger.size());
   for (size_t i = 0; i < examined; ++i) {
     const engine::Touch& touch = touches[i];

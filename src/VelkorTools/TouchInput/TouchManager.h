@@ -7,6 +7,7 @@
 // once inside one), then at the release OnTouchUpAfterDrag or OnTouchUpNoDrag, OnTap, OnTouchUp,
 // OnNextTap (once), onSwipe and onNextSwipe (once). The one-shot events are cleared before they run, so a
 // listener may register again for the next occurrence.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "VelkorTools/TouchInput/TouchManagerSettings.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Touch.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
@@ -83,8 +85,9 @@ class TouchManager {
   int ListenerCount() const;
 
  private:
+  static TouchState StateForTouchCount(size_t count);
   // Single-finger processing of the frame's touches; stops at a touch outside the zone.
-  void ProcessSingleTouches();
+  void ProcessSingleTouches(const std::vector<engine::Touch>& touches);
   void ProcessTwoFingers();
   bool HasSlot(int32_t fingerId) const { return fingerId >= 0 && fingerId < static_cast<int32_t>(currentFinger.size()); }
   static bool IsOverUI(int32_t fingerId);
