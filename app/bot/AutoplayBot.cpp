@@ -24,12 +24,23 @@ engine::Vector2 ScreenOf(const engine::Camera& camera, const engine::Vector3& wo
   return engine::Vector2(screen.x, screen.y);
 }
 
-std::vector<Fendrel::MergeElement*> LivePieces(const Fendrel::GridDragController& grid) {
-  std::vector<Fendrel::MergeElement*> pieces;
+// The board's pieces that are alive and shown, in board order. The list's storage is kept from frame to frame.
+void CollectLivePieces(const Fendrel::GridDragController& grid, std::vector<Fendrel::MergeElement*>& pieces) {
+  pieces.clear();
   for (const auto& ref : grid.MergeElements()) {
     if (ref && !ref->IsPendingDestroy() && ref->GetSceneObject().ActiveInHierarchy()) pieces.push_back(ref.Get());
   }
-  return pieces;
+}
+
+// Lowest level first, board order kept within a level: the one order a stable sort by level gives, made
+// in place (a board holds a handful of pieces, and std::stable_sort would take a scratch buffer each time).
+void SortByLevel(std::vector<Fendrel::MergeElement*>& pieces) {
+  for (size_t i = 1; i < pieces.size(); ++i) {
+    Fendrel::MergeElement* piece = pieces[i];
+    size_t at = i;
+    for (; at > 0 && piece->Level < pieces[at - 1]->Level; --at) pieces[at] = pieces[at - 1];
+    pieces[at] = piece;
+  }
 }
 
 }  // namespace
@@ -50,7 +61,9 @@ void AutoplayBot::OnAfterFrame() {
   if (!grid || !grid->IsActiveAndEnabled() || grid->IsMovingElement() || grid->Selected()) return;
   const engine::Camera* camera = grid->GetCamera() ? grid->GetCamera() : engine::Camera::Main();
   if (!camera) return;
-  if (MergeAPair(*grid, *camera)) return;
+  // Looking for a pair changes nothing, so the release judges the same board.
+  CollectLivePieces(*grid, m_pieces);
+  if (MergeAPair(*camera)) return;
   ReleaseAPiece(*grid, *camera);
 }
 
@@ -68,11 +81,11 @@ bool AutoplayBot::PressNextWhenShown() {
   return true;
 }
 
-bool AutoplayBot::MergeAPair(Fendrel::GridDragController& grid, const engine::Camera& camera) {
-  std::vector<Fendrel::MergeElement*> pieces = LivePieces(grid);
+bool AutoplayBot::MergeAPair(const engine::Camera& camera) {
+  std::vector<Fendrel::MergeElement*>& pieces = m_piecesByLevel;
+  pieces.assign(m_pieces.begin(), m_pieces.end());
   // The lowest pair first: it builds the chain from the bottom, as a player would.
-  std::stable_sort(pieces.begin(), pieces.end(),
-                   [](const Fendrel::MergeElement* a, const Fendrel::MergeElement* b) { return a->Level < b->Level; });
+  SortByLevel(pieces);
   for (size_t i = 0; i + 1 < pieces.size(); ++i) {
     for (size_t j = i + 1; j < pieces.size(); ++j) {
       if (pieces[i]->Level != pieces[j]->Level) break;
@@ -87,7 +100,7 @@ bool AutoplayBot::MergeAPair(Fendrel::GridDragController& grid, const engine::Ca
 }
 
 bool AutoplayBot::ReleaseAPiece(Fendrel::GridDragController& grid, const engine::Camera& camera) {
-  const std::vector<Fendrel::MergeElement*> pieces = LivePieces(grid);
+  const std::vector<Fendrel::MergeElement*>& pieces = m_pieces;
   if (pieces.empty()) return false;
   const float now = engine::Time::GameTime();
   const bool crowded = static_cast<int>(pieces.size()) >= c_releaseAtPieces || grid.IsFull();

@@ -3,6 +3,8 @@
 // piece onto another of the same chain and level to merge them, and drags a piece over the board's exit
 // line to send its unit into battle. It decides between frames and scripts the next gesture on the
 // engine's scripted touch source, so the game sees nothing but touches.
+#include <vector>
+
 #include "engine/core/EngineService.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -39,12 +41,16 @@ class AutoplayBot : public engine::EngineService {
 
  private:
   bool PressNextWhenShown();
-  bool MergeAPair(Fendrel::GridDragController& grid, const engine::Camera& camera);
+  // Both judge m_pieces, the board's live pieces collected for this decision.
+  bool MergeAPair(const engine::Camera& camera);
   bool ReleaseAPiece(Fendrel::GridDragController& grid, const engine::Camera& camera);
   void DragOnScreen(const engine::Vector2& from, const engine::Vector2& to);
 
   engine::ScriptedInputSource& m_touches;
   engine::Ref<Fendrel::GridDragController> m_grid;
+  // Kept only for their storage: filled again before each decision.
+  std::vector<Fendrel::MergeElement*> m_pieces;
+  std::vector<Fendrel::MergeElement*> m_piecesByLevel;
   int m_rest = 0;
   int m_merges = 0;
   int m_releases = 0;
