@@ -21,14 +21,19 @@ void HealthBars::Awake() { INSTANCE = this; }
 
 void HealthBars::HealthBar::Activate(bool isActive) {
   Entity::Activate(isActive);
-  if (Progression* bar = progression.Get()) bar->GetSceneObject().SetActive(isActive);
+  Progression* bar = progression.Get();
+  if (!bar) return;
+  // Shown bars are shown again every frame: asked here, a setting that stands costs no call.
+  engine::SceneObject& object = bar->GetSceneObject();
+  if (object.ActiveSelf() != isActive) object.SetActive(isActive);
 }
 
 HealthBars::HealthBar* HealthBars::Show(const engine::Vector3& position, float current, float max, engine::InstanceId instanceID,
-                                        const std::string* text) {
-  HealthBar* entry = Get(instanceID);
+                                        const std::string* text, OwnerMemo* memo) {
+  HealthBar* entry = Get(instanceID, memo ? &memo->lookup : nullptr);
   if (!entry) return nullptr;
-  const std::optional<engine::Vector3> screenPoint = OverlayPlacement::ScreenPoint(position, entry->placement);
+  const std::optional<engine::Vector3> screenPoint =
+      OverlayPlacement::ScreenPoint(position, memo ? memo->placement : entry->placement);
   if (!screenPoint) return nullptr;
   Progression* bar = entry->progression.Get();
   if (!bar) return nullptr;
@@ -40,8 +45,8 @@ HealthBars::HealthBar* HealthBars::Show(const engine::Vector3& position, float c
     }
   }
   // The name follows the owner: it only changes when another owner takes the bar.
-  if (entry->id != instanceID) OverlayPlacement::Rename(bar->GetSceneObject(), "HB_", instanceID);
-  entry->id = instanceID;
+  if (entry->Id() != instanceID) OverlayPlacement::Rename(bar->GetSceneObject(), "HB_", instanceID);
+  Claim(*entry, instanceID);
   engine::RectTransform* self = bar->Self();
   OverlayPlacement::PlaceAt(self ? static_cast<engine::Transform&>(*self) : bar->GetTransform(), *screenPoint);
   // A maximum of 0 or less has no ratio: an empty bar rather than NaN.
@@ -51,8 +56,9 @@ HealthBars::HealthBar* HealthBars::Show(const engine::Vector3& position, float c
   return entry;
 }
 
-HealthBars::HealthBar* HealthBars::Get(engine::InstanceId id) {
-  if (HealthBar* reused = Reusable<HealthBar>(id)) return reused;
+HealthBars::HealthBar* HealthBars::Get(engine::InstanceId id, Pool::Lookup* lookup) {
+  // The pool is final, so it keeps the base class's search, which a lookup answers for.
+  if (HealthBar* reused = Reusable<HealthBar>(id, lookup)) return reused;
   return Create();
 }
 

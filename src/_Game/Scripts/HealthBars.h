@@ -10,9 +10,9 @@
 
 class Progression;
 
-class HealthBars : public Pool {
+class HealthBars final : public Pool {
  public:
-  class HealthBar : public Pool::Entity {
+  class HealthBar final : public Pool::Entity {
    public:
     // Shows or hides the bar's object.
     void Activate(bool isActive) override;
@@ -26,19 +26,26 @@ class HealthBars : public Pool {
   // The latest woken pool (never cleared; owners skip it once destroyed).
   static engine::Ref<HealthBars> INSTANCE;
 
+  // What an owner that asks every frame keeps between its requests, so that asking again is cheap.
+  struct OwnerMemo {
+    Pool::Lookup lookup;                          // the last search for its bar
+    OverlayPlacement::RememberedScreenPoint placement;  // where its point fell last time
+  };
+
   static void Describe(engine::TypeBuilder<HealthBars>& type);
   static void ResetStaticStateForTests() { INSTANCE = nullptr; }
 
   // The bar of the owner `instanceID` at world point `position`, or null when the point is behind the
   // main camera or off screen, when there is no main camera, or when bars can't be made. The bar's text is
-  // `text` when given (an empty one too), else the life as a whole number.
+  // `text` when given (an empty one too), else the life as a whole number. An owner that passes its
+  // `memo` gets the same bar, sooner.
   HealthBar* Show(const engine::Vector3& position, float current, float max, engine::InstanceId instanceID,
-                  const std::string* text = nullptr);
+                  const std::string* text = nullptr, OwnerMemo* memo = nullptr);
 
  protected:
   void Awake() override;
 
  private:
-  HealthBar* Get(engine::InstanceId id);
+  HealthBar* Get(engine::InstanceId id, Pool::Lookup* lookup);
   HealthBar* Create();
 };

@@ -37,6 +37,11 @@ Pool::Entity* Pool::FindWithID(engine::InstanceId id) {
   return nullptr;
 }
 
+Pool::Entity* Pool::SearchAndKeep(engine::InstanceId id, Lookup& last) {
+  last = {GetInstanceId(), id, m_entryChanges, Pool::FindWithID(id)};
+  return last.found;
+}
+
 Pool::Entity* Pool::FindInactive() {
   for (const std::unique_ptr<Entity>& entry : entities) {
     if (!entry->active) return entry.get();
@@ -58,4 +63,5 @@ void Pool::ReportUnusableTemplate(const std::string& what) {
 void Pool::Adopt(engine::SceneObject& entryObject, std::unique_ptr<Entity> entry) {
   entryObject.GetTransform().SetParent(&GetTransform(), true);
   entities.push_back(std::move(entry));
+  ++m_entryChanges;
 }

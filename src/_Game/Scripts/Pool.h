@@ -4,6 +4,7 @@
 // updates the pool hides every entry that nobody asked for this frame. Entries are created on demand,
 // reused once hidden and never destroyed (they die with the pool's object), so a pool grows to the most
 // owners shown in one frame and stays there.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -28,9 +29,23 @@ class Pool : public engine::Component {
     // Runs after a frame in which the entry was requested.
     virtual void Tick() {}
 
+    // Instance id of the owner that requested it last (0 before the first request).
+    engine::InstanceId Id() const { return id; }
+
     bool called = false;  // requested this frame
     bool active = false;  // shown
-    engine::InstanceId id = 0;  // instance id of the owner that requested it last
+
+   private:
+    friend class Pool;
+    engine::InstanceId id = 0;  // changed only through Pool::Claim, which counts the change
+  };
+
+  // The answer of an owner's last search for its entry, and the state of the list it was found in.
+  struct Lookup {
+    engine::InstanceId pool = 0;  // the pool searched (instance ids are never reused)
+    engine::InstanceId id = 0;    // the owner searched for
+    uint64_t entryChanges = 0;    // the pool's count of entries added or given to another owner
+    Entity* found = nullptr;      // what FindWithID answered
   };
 
   Pool();
@@ -48,15 +63,23 @@ class Pool : public engine::Component {
   void LateUpdate() override;
   // The first entry, shown or hidden, last requested by `id`; null when none.
   virtual Entity* FindWithID(engine::InstanceId id);
+  // What this class's own FindWithID answers, taken from `last` while it holds, else searched and kept
+  // there. The search reads only the list and the entries' ids, which change only in Adopt and Claim,
+  // each counted: while the pool, the owner and the count are those of `last`, the search answers the same.
+  Entity* FindWithID(engine::InstanceId id, Lookup& last) {
+    if (last.entryChanges == m_entryChanges && last.id == id && last.pool == GetInstanceId()) return last.found;
+    return SearchAndKeep(id, last);
+  }
   // The first hidden entry; null when none.
   virtual Entity* FindInactive();
 
   // An entry of kind E to reuse: the owner's own (when id is not 0), else a hidden one; null when the
-  // pool must create one. Entries of another kind are never handed out.
+  // pool must create one. Entries of another kind are never handed out. A pool whose FindWithID is the
+  // base class's own may pass the owner's `lookup` of its entry.
   template <class E>
-  E* Reusable(engine::InstanceId id) {
+  E* Reusable(engine::InstanceId id, Lookup* lookup = nullptr) {
     if (id != 0) {
-      if (E* own = As<E>(FindWithID(id))) return own;
+      if (E* own = As<E>(lookup ? FindWithID(id, *lookup) : FindWithID(id))) return own;
     }
     return As<E>(FindInactive());
   }
@@ -73,11 +96,20 @@ class Pool : public engine::Component {
   void ReportUnusableTemplate(const std::string& what);
   // Places a new entry's object under the pool's object, keeping its world placement, and keeps the entry.
   void Adopt(engine::SceneObject& entryObject, std::unique_ptr<Entity> entry);
+  // Gives the entry to the owner `id`.
+  void Claim(Entity& entry, engine::InstanceId id) {
+    if (entry.id == id) return;
+    entry.id = id;
+    ++m_entryChanges;
+  }
 
   bool active = true;                      // false: every entry is hidden after every frame
   engine::Ref<engine::SceneObject> stavel;  // the entry template the pool clones
-  std::vector<std::unique_ptr<Entity>> entities;
 
  private:
+  Entity* SearchAndKeep(engine::InstanceId id, Lookup& last);
+
+  std::vector<std::unique_ptr<Entity>> entities;  // only ever appended to
+  uint64_t m_entryChanges = 0;  // entries added or given to another owner
   bool m_reportedUnusableTemplate = false;
 };

@@ -23,7 +23,7 @@ UITexts::UIText* UITexts::Show(const engine::Vector3& position, const std::strin
   const std::optional<engine::Vector3> screenPoint = OverlayPlacement::ScreenPoint(position, entry->placement);
   if (!screenPoint) return nullptr;
   if (engine::RectTransform* rect = entry->self.Get()) OverlayPlacement::PlaceAt(*rect, *screenPoint);
-  entry->id = instanceID;
+  Claim(*entry, instanceID);
   if (engine::Text* text = entry->tmp.Get()) text->SetText(textValue);
   entry->Activate(true);
   entry->called = true;

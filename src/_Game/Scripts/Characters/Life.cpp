@@ -15,7 +15,8 @@ void Life::Update() {
   HealthBars* bars = HealthBars::INSTANCE.Get();
   if (!bars) return;
   // The owner's text takes the place of the number the pool would write (an empty one too).
-  bars->Show(BarAnchor(), static_cast<float>(m_currentLife), static_cast<float>(m_startLife), GetInstanceId(), &m_text);
+  bars->Show(BarAnchor(), static_cast<float>(m_currentLife), static_cast<float>(m_startLife), GetInstanceId(), &m_text,
+             &m_barMemo);
 }
 
 void Life::Awake() {

@@ -3,6 +3,7 @@
 // number (the game asks whether it equals 0).
 #include <string>
 
+#include "_Game/Scripts/HealthBars.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 
@@ -57,6 +58,7 @@ class Life : public engine::Component {
   int m_currentLife = 1;         // always within [0, m_startLife] after an operator
   bool m_fullHealth = true;      // current equals maximum
   std::string m_text;            // the health bar's text
+  HealthBars::OwnerMemo m_barMemo;  // what the health-bar pool found for this life last time
 };
 
 }  // namespace Qel

@@ -125,7 +125,7 @@ class OverlayTest : public ::testing::Test {
 
   static HealthBars::HealthBar* BarOf(HealthBars& pool, const Qel::Life& owner) {
     for (const auto& entry : pool.Entities()) {
-      if (entry->id == owner.GetInstanceId() && entry->active) return static_cast<HealthBars::HealthBar*>(entry.get());
+      if (entry->Id() == owner.GetInstanceId() && entry->active) return static_cast<HealthBars::HealthBar*>(entry.get());
     }
     return nullptr;
   }
@@ -184,6 +184,40 @@ TEST_F(OverlayTest, OwnersKeepTheirBarLoseItAfterASkippedFrameAndGetItBackByIdUn
   EXPECT_NE(BarOf(*pool, *a), barOfA);
   EXPECT_EQ(pool->Entities().size(), 3u);  // grows to the most owners in one frame, nothing destroyed
   EXPECT_EQ(m_log.Count(engine::LogType::Error), 0);
+}
+
+// An owner's memo of its last search stands in for the search only while it would find the same: in the
+// same pool, for the same owner, with no entry added or given to another owner since.
+TEST_F(OverlayTest, AnOwnersMemoFindsWhatTheSearchFindsAcrossPoolsOwnersAndEntriesTakenMeanwhile) {
+  HealthBars* one = MakePool<HealthBars>(BarTemplate());
+  HealthBars* other = MakePool<HealthBars>(BarTemplate());
+  const Vector3 inView(0, 0, 10);
+  const auto inPool = [](const HealthBars& pool, const HealthBars::HealthBar* bar) {
+    for (const auto& entry : pool.Entities()) {
+      if (entry.get() == bar) return true;
+    }
+    return false;
+  };
+  // Both pools have made and given away one bar, so their counts of changes agree.
+  ASSERT_NE(other->Show(inView, 1, 1, 9), nullptr);
+  HealthBars::OwnerMemo memo;
+  HealthBars::HealthBar* inOne = one->Show(inView, 1, 1, 5, nullptr, &memo);
+  ASSERT_EQ(one->Show(inView, 1, 1, 5, nullptr, &memo), inOne);
+  HealthBars::HealthBar* inOther = other->Show(inView, 1, 1, 5, nullptr, &memo);
+  EXPECT_TRUE(inPool(*other, inOther));
+  ASSERT_EQ(other->Show(inView, 1, 1, 5, nullptr, &memo), inOther);
+  HealthBars::HealthBar* ofSix = other->Show(inView, 1, 1, 6, nullptr, &memo);
+  EXPECT_NE(ofSix, inOther);  // five's bar is still shown: six gets a bar of its own
+  EXPECT_EQ(other->Entities().size(), 3u);
+
+  HealthBars::OwnerMemo memoOfFive;
+  EXPECT_EQ(other->Show(inView, 1, 1, 5, nullptr, &memoOfFive), inOther);
+  m_engine.Step();
+  m_engine.Step();  // nobody asked: every bar is hidden
+  HealthBars::HealthBar* firstHidden = other->Show(inView, 1, 1, 7);  // the first hidden bar, to a new owner
+  EXPECT_NE(firstHidden, inOther);
+  EXPECT_EQ(other->Show(inView, 1, 1, 8), inOther);
+  EXPECT_EQ(other->Show(inView, 1, 1, 5, nullptr, &memoOfFive), ofSix);
 }
 
 TEST_F(OverlayTest, AnOwnerBehindTheCameraOrOffScreenHasNoBarUntilItIsBackInView) {
