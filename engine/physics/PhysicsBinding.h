@@ -36,6 +36,16 @@ struct BasisCache {
   bool known = false;
 };
 
+// The shape frame of a compound child in its body's frame, kept with the world poses it was made from.
+struct ChildFrameCache {
+  Quaternion bodyRotation;
+  Vector3 bodyPosition;
+  Quaternion rotation;                        // of the collider's transform
+  Vector3 center;                             // the collider's world centre
+  btTransform frame;
+  bool known = false;
+};
+
 struct ColliderBinding {
   ColliderShape shape;
   Vector3 shapeScale;                         // lossy scale the shape was built for
@@ -48,6 +58,7 @@ struct ColliderBinding {
   uint64_t poseVersion = ~uint64_t{0};        // transform pose version last copied to the simulation
   int layer = 0;                              // object layer last copied
   BasisCache basis;                           // of the shape frame's world rotation
+  ChildFrameCache childFrame;                 // while a compound child
   bool warnedStatic = false;                  // a mesh under a body said once that it stays static
 };
 
@@ -58,6 +69,8 @@ struct BodyBinding {
   std::vector<Collider*> children;            // compound children, by index
   bool inWorld = false;
   bool rebuild = true;                        // compound, mass or kind changed: rebuild and reinsert
+  bool compoundBoxRecalculated = false;       // from the children as they are, since the compound was built
+  bool boxStale = false;                      // a part moved within the body since the broadphase took its box
   uint64_t poseVersion = ~uint64_t{0};
   uint32_t layerMask = 0;                     // layers of the children, for the pair filter
   BasisCache basis;                           // of the transform's world rotation

@@ -79,12 +79,18 @@ void AddVector(Fnv1aHash& hash, const btVector3& v) {
 
 constexpr int c_contactPoolSize = 256;
 
+// Caches below compare the bits of what they were made from, not ==: a -0 or a NaN must not pass for another
+// value.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 // The basis of a rotation, made again only when the rotation's bits differ from those it was last made from.
-// Making a basis is a pure function of those bits, so the kept one is exactly what making it would give
-// (bits, not ==: a -0 or a NaN must not pass for another value).
+// Making a basis is a pure function of those bits, so the kept one is exactly what making it would give.
 const btMatrix3x3& KeptBasis(BasisCache& cache, const Quaternion& rotation) {
   static_assert(sizeof(Quaternion) == 4 * sizeof(float));
-  if (!cache.known || std::memcmp(&cache.rotation, &rotation, sizeof(Quaternion)) != 0) {
+  if (!cache.known || !SameBits(cache.rotation, rotation)) {
     cache.basis.setRotation(ToBullet(rotation));
     cache.rotation = rotation;
     cache.known = true;
@@ -413,7 +419,7 @@ bool PhysicsWorld::ColliderInStep(const Collider& collider) {
 
 bool PhysicsWorld::BodyInStep(const Rigidbody& body) {
   const BodyBinding& binding = *body.m_binding;
-  return !binding.rebuild && body.GetTransform().PoseVersion() == binding.poseVersion;
+  return !binding.rebuild && !binding.boxStale && body.GetTransform().PoseVersion() == binding.poseVersion;
 }
 
 void PhysicsWorld::SyncCollider(Collider& collider) {
@@ -432,9 +438,7 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     Rigidbody& body = *binding.body;
     if (reshape || layerChanged) StripBody(body);
     if (reshape) EnsureShape(collider, scale);
-    if (!body.m_binding->rebuild && binding.childIndex >= 0) {
-      body.m_binding->compound->updateChildTransform(binding.childIndex, ChildTransform(collider, body), true);
-    }
+    if (!body.m_binding->rebuild && binding.childIndex >= 0) UpdateChildFrame(collider, body);
     return;
   }
 
@@ -498,8 +502,45 @@ btTransform PhysicsWorld::BodyPose(Rigidbody& body) {
   return btTransform(basis, ToBullet(transform.Position()));
 }
 
-btTransform PhysicsWorld::ChildTransform(Collider& collider, Rigidbody& body) {
-  return BodyPose(body).inverse() * ColliderWorldTransform(collider);
+// The child frame is made from the body's world pose and the collider's (its rotation and world centre) alone,
+// by the same arithmetic each time, so while those read the same bits the kept frame is the one making it again
+// would give. A camera that sets its pose each frame moves every piece under it without changing those bits.
+const btTransform& PhysicsWorld::ChildTransform(Collider& collider, Rigidbody& body) {
+  ColliderBinding& binding = *collider.m_binding;
+  ChildFrameCache& cache = binding.childFrame;
+  const Transform& bodyTransform = body.GetTransform();
+  const Quaternion bodyRotation = bodyTransform.Rotation();
+  const Vector3 bodyPosition = bodyTransform.Position();
+  const Quaternion rotation = collider.GetTransform().Rotation();
+  const Vector3 center = collider.WorldCenter();
+  if (cache.known && SameBits(cache.bodyRotation, bodyRotation) && SameBits(cache.bodyPosition, bodyPosition) &&
+      SameBits(cache.rotation, rotation) && SameBits(cache.center, center)) {
+    return cache.frame;
+  }
+  const btTransform bodyPose(KeptBasis(body.m_binding->basis, bodyRotation), ToBullet(bodyPosition));
+  const btTransform frame(KeptBasis(binding.basis, rotation), ToBullet(center));
+  cache.frame = bodyPose.inverse() * frame;
+  cache.bodyRotation = bodyRotation;
+  cache.bodyPosition = bodyPosition;
+  cache.rotation = rotation;
+  cache.center = center;
+  cache.known = true;
+  return cache.frame;
+}
+
+// Bullet's update of a child stores the frame and recalculates the compound's box from all its children. Storing
+// the bits it already holds changes nothing, and the box is a pure function of the children's frames and shapes:
+// once it was recalculated after the compound was last built, it is what recalculating it again gives until a
+// child changes, and every change of a child is an update (which recalculates) or a rebuild. A rebuild leaves it
+// stale: removing children does not shrink the box, and adding them only grows it.
+void PhysicsWorld::UpdateChildFrame(Collider& collider, Rigidbody& body) {
+  BodyBinding& binding = *body.m_binding;
+  const int index = collider.m_binding->childIndex;
+  const btTransform& frame = ChildTransform(collider, body);
+  if (binding.compoundBoxRecalculated && SameBits(frame, binding.compound->getChildTransform(index))) return;
+  binding.compound->updateChildTransform(index, frame, true);
+  binding.compoundBoxRecalculated = true;
+  binding.boxStale = true;
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& body) {
@@ -507,7 +548,12 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
   if (binding.rebuild) RebuildBody(body);
   const Transform& transform = body.GetTransform();
   const uint64_t version = transform.PoseVersion();
-  if (version == binding.poseVersion) return;
+  if (version == binding.poseVersion) {
+    // Only a part moved within the body: the broadphase still has the box of the body as it was.
+    if (binding.boxStale && binding.inWorld) m_world->updateSingleAabb(binding.body.get());
+    binding.boxStale = false;
+    return;
+  }
   // Moved from outside the simulation: a dynamic body is placed there; a kinematic one keeps its last
   // pose as the start of a sweep, so the next step pushes whatever lies in the way.
   binding.poseVersion = version;
@@ -519,6 +565,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
     binding.body->activate(true);
   }
   if (binding.inWorld) m_world->updateSingleAabb(binding.body.get());
+  binding.boxStale = false;
 }
 
 void PhysicsWorld::TeleportBody(Rigidbody& body) {
@@ -553,6 +600,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     layers |= 1u << c.layer;
   }
   binding.layerMask = layers;
+  binding.compoundBoxRecalculated = false;
 
   btRigidBody& b = *binding.body;
   b.setCollisionShape(binding.children.empty() ? m_emptyShape.get() : binding.compound.get());
@@ -587,6 +635,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
   m_world->addRigidBody(&b);
   binding.inWorld = true;
   binding.rebuild = false;
+  binding.boxStale = false;
 }
 
 void PhysicsWorld::StripBody(Rigidbody& body) {

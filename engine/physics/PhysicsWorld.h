@@ -117,10 +117,13 @@ class PhysicsWorld : public EngineService {
   void RemoveColliderObject(Collider& collider);
   int ColliderObjectFlags(const Collider& collider) const;
   btTransform ColliderWorldTransform(Collider& collider);
-  btTransform ChildTransform(Collider& collider, Rigidbody& body);
+  // The shape frame in the frame of the body it is a compound child of.
+  static const btTransform& ChildTransform(Collider& collider, Rigidbody& body);
+  // Hands a compound child's frame to its body's compound, unless the compound has it already.
+  static void UpdateChildFrame(Collider& collider, Rigidbody& body);
 
   // Bodies.
-  // Whether the body is built and the simulation has its transform's pose (nothing to sync).
+  // Whether the body is built and the simulation has its transform's pose and its parts' box (nothing to sync).
   static bool BodyInStep(const Rigidbody& body);
   // The body's transform pose, as Bullet takes it.
   btTransform BodyPose(Rigidbody& body);

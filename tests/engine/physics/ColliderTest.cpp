@@ -2,6 +2,10 @@
 // materials and triggers.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "PhysicsScene.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -100,6 +104,52 @@ TEST_F(ColliderTest, ChildCollidersMoveWithTheBodyAbove) {
   engine.RunFrames(1);
   EXPECT_EQ(box->AttachedRigidbody(), nullptr);
   EXPECT_EQ(HitFromAbove(2, 0), box);
+}
+
+// A kinematic body holds a ball on a part under it. Each case changes the part's place in the body's frame, the
+// body's pose, or both, after two queries read every pose (the second after a move that changed no value):
+// whatever keeps the part's frame in the body must still follow the part.
+TEST_F(ColliderTest, APartOfABodyIsFoundWhereItIsAfterTheBodyOrThePartMoves) {
+  struct Case {
+    std::string label;
+    std::function<void(Transform& root, Transform& part, SphereCollider& ball)> move;
+    float foundAtX;
+  };
+  const std::vector<Case> cases = {
+      {"part moved under a still body", [](Transform&, Transform& part, SphereCollider&) { part.SetLocalPosition(Vector3(5, 0, 0)); }, 5},
+      {"centre moved under a still body", [](Transform&, Transform&, SphereCollider& ball) { ball.SetCenter(Vector3(5, 0, 0)); }, 5},
+      {"body moved, part moved back",
+       [](Transform& root, Transform& part, SphereCollider&) {
+         root.SetPosition(root.Position() + Vector3(5, 0, 0));
+         part.SetLocalPosition(Vector3(-5, 0, 0));
+       },
+       0},
+      {"body turned half round the point 2.5 along x",
+       [](Transform& root, Transform&, SphereCollider&) {
+         root.RotateAround(root.Position() + Vector3(2.5f, 0, 0), Vector3::Up(), 180);
+       },
+       5},
+  };
+  float height = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    height += 10;
+    SceneObject* root = Make("Root", Vector3(0, height, 0));
+    root->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    SceneObject* part = Make("Part", Vector3::Zero());
+    part->GetTransform().SetParent(&root->GetTransform(), false);
+    SphereCollider* ball = part->AddComponent<SphereCollider>();
+    ASSERT_EQ(Physics::OverlapSphere(Vector3(0, height, 0), 0.1f).size(), 1u);
+    root->GetTransform().SetPosition(root->GetTransform().Position());
+    ASSERT_EQ(Physics::OverlapSphere(Vector3(0, height, 0), 0.1f).size(), 1u);
+    root->GetTransform().SetPosition(root->GetTransform().Position());
+    ASSERT_EQ(Physics::OverlapSphere(Vector3(0, height, 0), 0.1f).size(), 1u);
+
+    c.move(root->GetTransform(), part->GetTransform(), *ball);
+    const float notAtX = c.foundAtX == 0 ? 5.0f : 0.0f;
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(c.foundAtX, height, 0), 0.1f).size(), 1u);
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(notAtX, height, 0), 0.1f).empty());
+  }
 }
 
 TEST_F(ColliderTest, MeshPlaneIsHitFromItsFrontOnly) {
