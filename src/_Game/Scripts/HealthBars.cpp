@@ -28,6 +28,13 @@ void HealthBars::HealthBar::Activate(bool isActive) {
   if (object.ActiveSelf() != isActive) object.SetActive(isActive);
 }
 
+// Inline: asked by every owner every frame, and nearly always answered by the owner's lookup.
+inline HealthBars::HealthBar* HealthBars::Get(engine::InstanceId id, Pool::Lookup* lookup) {
+  // The pool is final, so it keeps the base class's search, which a lookup answers for.
+  if (HealthBar* reused = Reusable<HealthBar>(id, lookup)) return reused;
+  return Create();
+}
+
 HealthBars::HealthBar* HealthBars::Show(const engine::Vector3& position, float current, float max, engine::InstanceId instanceID,
                                         const std::string* text, OwnerMemo* memo) {
   HealthBar* entry = Get(instanceID, memo ? &memo->lookup : nullptr);
@@ -54,12 +61,6 @@ HealthBars::HealthBar* HealthBars::Show(const engine::Vector3& position, float c
   entry->Activate(true);
   entry->called = true;
   return entry;
-}
-
-HealthBars::HealthBar* HealthBars::Get(engine::InstanceId id, Pool::Lookup* lookup) {
-  // The pool is final, so it keeps the base class's search, which a lookup answers for.
-  if (HealthBar* reused = Reusable<HealthBar>(id, lookup)) return reused;
-  return Create();
 }
 
 HealthBars::HealthBar* HealthBars::Create() {

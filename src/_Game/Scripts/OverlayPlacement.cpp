@@ -18,16 +18,6 @@ bool SameBits(const T& a, const T& b) {
 
 }  // namespace
 
-// Inline: every owner asks every frame, and nearly always the view of this frame holds.
-inline const OverlayPlacement::View* OverlayPlacement::CurrentView() {
-  static View view;
-  const int64_t frame = engine::Time::FrameCount();
-  // Within a frame the view holds while its camera lives and has not moved.
-  engine::Camera* camera = view.frame == frame ? view.camera.Get() : nullptr;
-  if (camera && camera->GetTransform().PoseVersion() == view.poseVersion) return &view;
-  return MakeView(view, camera, frame);
-}
-
 const OverlayPlacement::View* OverlayPlacement::MakeView(View& view, engine::Camera* camera, int64_t frame) {
   if (!camera) camera = engine::Camera::Main();
   if (!camera) return nullptr;
@@ -70,14 +60,9 @@ std::optional<engine::Vector3> OverlayPlacement::ScreenPoint(const engine::Vecto
   return ScreenPointIn(*view, world);
 }
 
-std::optional<engine::Vector3> OverlayPlacement::ScreenPoint(const engine::Vector3& world,
-                                                             RememberedScreenPoint& remembered) {
-  const View* view = CurrentView();
-  if (!view) return std::nullopt;
-  if (remembered.viewGeneration == view->generation && SameBits(remembered.world, world)) {
-    return remembered.screenPoint;
-  }
-  remembered = {view->generation, world, ScreenPointIn(*view, world)};
+std::optional<engine::Vector3> OverlayPlacement::Remember(const View& view, const engine::Vector3& world,
+                                                           RememberedScreenPoint& remembered) {
+  remembered = {view.generation, world, ScreenPointIn(view, world)};
   return remembered.screenPoint;
 }
 
@@ -91,11 +76,6 @@ std::optional<engine::Vector3> OverlayPlacement::ScreenPointIn(const View& view,
   const float depth = -eye.z;
   if (depth < 0.0f || x < 0.0f || x > 1.0f || y < 0.0f || y > 1.0f) return std::nullopt;
   return engine::Vector3(x * view.pixelWidth, y * view.pixelHeight, depth);
-}
-
-void OverlayPlacement::PlaceAt(engine::Transform& entry, const engine::Vector3& screenPoint) {
-  // Unmoved entries (pieces on the board that rides the camera) keep their world pose and their layout.
-  if (entry.Position() != screenPoint) entry.SetPosition(screenPoint);
 }
 
 void OverlayPlacement::Rename(engine::SceneObject& object, const char* prefix, engine::InstanceId id) {

@@ -3,18 +3,20 @@
 // entry there, and the small texts they write. Every owner asks every frame, so the main camera and its
 // matrices are taken once a frame (again when the camera moves meanwhile), and nothing here allocates.
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 class SceneObject;
-class Transform;
 }  // namespace engine
 
 class OverlayPlacement {
@@ -31,10 +33,21 @@ class OverlayPlacement {
   // when there is no main camera or the point lies behind it or outside the view.
   static std::optional<engine::Vector3> ScreenPoint(const engine::Vector3& world);
   // The same, answered from `remembered` when it was worked out for the same world point (bit for bit) in
-  // a view with the same matrices and pixel size, and remembered there otherwise.
-  static std::optional<engine::Vector3> ScreenPoint(const engine::Vector3& world, RememberedScreenPoint& remembered);
-  // On an overlay canvas a rectangle's world position is in screen pixels.
-  static void PlaceAt(engine::Transform& entry, const engine::Vector3& screenPoint);
+  // a view with the same matrices and pixel size, and remembered there otherwise. Inline: every owner asks
+  // every frame, and most of them stand still.
+  static std::optional<engine::Vector3> ScreenPoint(const engine::Vector3& world, RememberedScreenPoint& remembered) {
+    const View* view = CurrentView();
+    if (!view) return std::nullopt;
+    if (remembered.viewGeneration == view->generation && std::memcmp(&remembered.world, &world, sizeof world) == 0) {
+      return remembered.screenPoint;
+    }
+    return Remember(*view, world, remembered);
+  }
+  // On an overlay canvas a rectangle's world position is in screen pixels. Unmoved entries (pieces on the
+  // board that rides the camera) keep their world pose and their layout.
+  static void PlaceAt(engine::Transform& entry, const engine::Vector3& screenPoint) {
+    if (entry.Position() != screenPoint) entry.SetPosition(screenPoint);
+  }
   // Names the object prefix + id in decimal, unless it already has that name.
   static void Rename(engine::SceneObject& object, const char* prefix, engine::InstanceId id);
   // The number rounded to a whole one (halves away from zero), in decimal; "0" for a value that isn't finite.
@@ -57,8 +70,14 @@ class OverlayPlacement {
     // the world point and these alone, so one worked out under the same generation holds.
     uint64_t generation = 0;
   };
-  // Null when there is no main camera.
-  inline static const View* CurrentView();
+  // The main camera's view of this frame; null when there is no main camera. Within a frame the view holds
+  // while its camera lives and has not moved.
+  static const View* CurrentView() {
+    const int64_t frame = engine::Time::FrameCount();
+    engine::Camera* camera = s_view.frame == frame ? s_view.camera.Get() : nullptr;
+    if (camera && camera->GetTransform().PoseVersion() == s_view.poseVersion) return &s_view;
+    return MakeView(s_view, camera, frame);
+  }
   // Works out the view of this frame from `camera` (null: the main camera), or null without one.
   static const View* MakeView(View& view, engine::Camera* camera, int64_t frame);
   // Sets the view's world-to-camera matrix from the camera. The camera mostly stands still from frame to
@@ -66,4 +85,12 @@ class OverlayPlacement {
   static void UpdateWorldToCamera(const engine::Camera& camera, View& view);
   // The view's screen point of a world point.
   static std::optional<engine::Vector3> ScreenPointIn(const View& view, const engine::Vector3& world);
+  // Works out the screen point of `world` in `view` and remembers it.
+  static std::optional<engine::Vector3> Remember(const View& view, const engine::Vector3& world,
+                                                 RememberedScreenPoint& remembered);
+
+  static View s_view;
 };
+
+// Defined after the class: the view's member defaults are only usable once the class is complete.
+inline OverlayPlacement::View OverlayPlacement::s_view;
