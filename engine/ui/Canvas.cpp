@@ -66,17 +66,21 @@ void Canvas::ApplyScreenRect() {
   CoverScreen(Screen::Width(), Screen::Height());
 }
 
-void Canvas::CoverScreen(int screenWidth, int screenHeight) {
+bool Canvas::CoverScreen(int screenWidth, int screenHeight) {
   RectTransform& rect = GetRectTransform();
   const float width = static_cast<float>(screenWidth);
   const float height = static_cast<float>(screenHeight);
   const Vector2 center(width * 0.5f, height * 0.5f);
-  if (rect.AnchorMin() != Vector2() || rect.AnchorMax() != Vector2()) rect.SetAnchors(Vector2(), Vector2());
-  if (rect.Pivot() != Vector2(0.5f, 0.5f)) rect.SetPivot(Vector2(0.5f, 0.5f));
+  const bool reanchor = rect.AnchorMin() != Vector2() || rect.AnchorMax() != Vector2();
+  if (reanchor) rect.SetAnchors(Vector2(), Vector2());
+  const bool repivot = rect.Pivot() != Vector2(0.5f, 0.5f);
+  if (repivot) rect.SetPivot(Vector2(0.5f, 0.5f));
   const Vector2 size(width / m_scaleFactor, height / m_scaleFactor);
-  if (rect.SizeDelta() != size) rect.SetSizeDelta(size);
+  const bool resize = rect.SizeDelta() != size;
+  if (resize) rect.SetSizeDelta(size);
+  const bool setLayout = reanchor || repivot || resize;
   // See SettledPose: while it holds, the checks below would find everything in place again.
-  if (!rect.Parent() && m_settledPose.Holds(rect, screenWidth, screenHeight, m_scaleFactor)) return;
+  if (!rect.Parent() && m_settledPose.Holds(rect, screenWidth, screenHeight, m_scaleFactor)) return setLayout;
   // A transform without a parent has its local pose as its world pose.
   const Quaternion rotation = rect.Parent() ? rect.Rotation() : rect.LocalRotation();
   const bool rotate = rotation != Quaternion::Identity();
@@ -97,6 +101,7 @@ void Canvas::CoverScreen(int screenWidth, int screenHeight) {
   } else {
     m_settledPose = {};
   }
+  return setLayout || rotate || rescale || move;
 }
 
 bool Canvas::SettledPose::Holds(const RectTransform& rect, int width, int height, float scaleFactor) const {
@@ -127,21 +132,86 @@ inline Canvas::ObjectLookups Canvas::ScalerAndFirstCanvas() const {
   return {scaler, first};
 }
 
-void Canvas::FollowScreen() {
-  if (!IsActiveAndEnabled() || !IsRootCanvas()) return;
+inline bool Canvas::UpkeepInputsAreKnown(const ObjectLookups& found) const {
+  const RectTransform* rect = RectTransform::Of(&GetTransform());
+  return found.firstCanvas == this && rect;
+}
+
+namespace {
+uint32_t BitsOf(float value) { return std::bit_cast<uint32_t>(value); }
+uint64_t BitsOf(const Vector2& value) { return std::bit_cast<uint64_t>(value); }
+}  // namespace
+
+inline bool Canvas::SettledUpkeep::Holds(const Canvas& canvas, const ObjectLookups& found, int width,
+                                         int height) const {
+  if (!known) return false;
+  const Engine& current = Engine::Current();
+  const auto& r = static_cast<const RectTransform&>(canvas.GetTransform());
+  if (engine != &current || componentsAdded != current.ComponentsAdded() || rect != &r ||
+      poseVersion != r.PoseVersion() || screenWidth != width || screenHeight != height) {
+    return false;
+  }
+  if (scaler != found.scaler) return false;
+  if (scaler && (scalerEnabled != scaler->Enabled() || !(scalerSettings == scaler->CurrentSettings()))) return false;
+  return renderMode == canvas.m_renderMode && scaleFactorBits == BitsOf(canvas.m_scaleFactor) &&
+         referencePixelsPerUnitBits == BitsOf(canvas.m_referencePixelsPerUnit) &&
+         anchorMinBits == BitsOf(r.AnchorMin()) && anchorMaxBits == BitsOf(r.AnchorMax()) &&
+         pivotBits == BitsOf(r.Pivot()) && sizeDeltaBits == BitsOf(r.SizeDelta());
+}
+
+void Canvas::SettledUpkeep::Remember(const Canvas& canvas, const ObjectLookups& found, int width, int height) {
+  const Engine& current = Engine::Current();
+  const auto& r = static_cast<const RectTransform&>(canvas.GetTransform());
+  known = true;
+  engine = &current;
+  componentsAdded = current.ComponentsAdded();
+  rect = &r;
+  poseVersion = r.PoseVersion();
+  screenWidth = width;
+  screenHeight = height;
+  scaler = found.scaler;
+  scalerEnabled = scaler && scaler->Enabled();
+  scalerSettings = scaler ? scaler->CurrentSettings() : CanvasScaler::Settings{};
+  renderMode = canvas.m_renderMode;
+  scaleFactorBits = BitsOf(canvas.m_scaleFactor);
+  referencePixelsPerUnitBits = BitsOf(canvas.m_referencePixelsPerUnit);
+  anchorMinBits = BitsOf(r.AnchorMin());
+  anchorMaxBits = BitsOf(r.AnchorMax());
+  pivotBits = BitsOf(r.Pivot());
+  sizeDeltaBits = BitsOf(r.SizeDelta());
+}
+
+bool Canvas::ApplyScalerAndCoverScreen(const ObjectLookups& found, int screenWidth, int screenHeight) {
   // The canvas is a root on an active object, which is all the scaler checks before applying. What was
   // checked and the screen size read here still hold for the screen rect unless setting a scale factor
   // ran the canvas's upkeep and whatever that calls: then the canvas checks and reads anew.
+  const bool setScale = found.scaler && found.scaler->Enabled() &&
+                        found.scaler->ApplyToRoot(*found.firstCanvas, screenWidth, screenHeight);
+  if (setScale) {
+    ApplyScreenRect();
+    return true;
+  }
+  return m_renderMode != RenderMode::WorldSpace && CoverScreen(screenWidth, screenHeight);
+}
+
+void Canvas::FollowScreen() {
+  if (!IsActiveAndEnabled() || !IsRootCanvas()) return;
   const int width = Screen::Width();
   const int height = Screen::Height();
   const ObjectLookups found = ScalerAndFirstCanvas();
-  const bool setScale =
-      found.scaler && found.scaler->Enabled() && found.scaler->ApplyToRoot(*found.firstCanvas, width, height);
-  if (setScale) {
-    ApplyScreenRect();
-  } else if (m_renderMode != RenderMode::WorldSpace) {
-    CoverScreen(width, height);
+  if (!UpkeepInputsAreKnown(found)) {
+    ApplyScalerAndCoverScreen(found, width, height);
+    return;
   }
+  // See SettledUpkeep.
+  if (m_settledUpkeep.Holds(*this, found, width, height)) return;
+  SettledUpkeep before;
+  before.Remember(*this, found, width, height);
+  const bool setSomething = ApplyScalerAndCoverScreen(found, width, height);
+  // Setting nothing ran no callback, so what was found still lives. The scaler also writes its pixels per
+  // unit into the canvas every time: that set nothing when the inputs read again are the same.
+  before.known = !setSomething && before.Holds(*this, found, width, height);
+  m_settledUpkeep = before;
 }
 
 void Canvas::Awake() {
@@ -151,6 +221,11 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
   Engine::Current().GetService<UiSystem>().Register(*this);
+  ApplyScreenRect();
+}
+
+void Canvas::OnTransformParentChanged() {
+  m_settledUpkeep.known = false;  // the chain above the rect is another (see SettledUpkeep)
   ApplyScreenRect();
 }
 

@@ -6,13 +6,13 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiBehaviour.h"
 
 namespace engine {
 
 template <class T> class TypeBuilder;
 
-class CanvasScaler;
 class Engine;
 class RectTransform;
 
@@ -68,11 +68,11 @@ class Canvas : public UiBehaviour {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnTransformParentChanged() override { ApplyScreenRect(); }
+  void OnTransformParentChanged() override;
 
  private:
-  // Centres, sizes and scales the rect on a screen of the given size.
-  void CoverScreen(int screenWidth, int screenHeight);
+  // Centres, sizes and scales the rect on a screen of the given size. Returns whether it set anything.
+  bool CoverScreen(int screenWidth, int screenHeight);
 
   // GetComponent<CanvasScaler>() and GetComponent<Canvas>() of this canvas's object, which the screen
   // upkeep asks for twice a frame: remembered while no component was added anywhere and the answers live
@@ -82,6 +82,51 @@ class Canvas : public UiBehaviour {
     Canvas* firstCanvas = nullptr;
   };
   inline ObjectLookups ScalerAndFirstCanvas() const;  // inline: asked for by the upkeep only, in one place
+  // The upkeep once its canvas is known to be an active root: the scaler's factor, then the screen rect.
+  // Returns whether it set anything.
+  bool ApplyScalerAndCoverScreen(const ObjectLookups& found, int screenWidth, int screenHeight);
+
+  // Whether the upkeep's inputs are all in SettledUpkeep: this canvas is the first on its object and its
+  // transform is a rect.
+  inline bool UpkeepInputsAreKnown(const ObjectLookups& found) const;
+
+  // An upkeep that set nothing, with everything it read once it knew the canvas an active root, bit for
+  // bit. The upkeep is a function of these values alone, so while they are the same, an upkeep reads the
+  // same values, takes the same branches and again sets nothing:
+  // - the scaler found and its settings (which include the fields written straight by scene reads and the
+  //   inspector), and the canvas's and its rect's fields, are compared as they are now;
+  // - the rect's world rotation, scale and position, and its parent's scale, follow from the local poses
+  //   of the rect and the transforms above it. A local pose changes only through the transform's setters,
+  //   each of which moves that transform's count, and the rect's pose version is the sum of the counts up
+  //   its chain, so it moves too while the chain stays the same;
+  // - the chain changes when one of its transforms is given another parent, which every component below
+  //   hears (OnTransformParentChanged forgets the memo), or when a transform takes another's place, which
+  //   is a component added and moves the engine's count of them (that also tells a new rect at a freed
+  //   one's address apart).
+  struct SettledUpkeep {
+    bool known = false;
+    const Engine* engine = nullptr;
+    uint64_t componentsAdded = 0;
+    const Transform* rect = nullptr;
+    uint64_t poseVersion = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    const CanvasScaler* scaler = nullptr;
+    bool scalerEnabled = false;
+    CanvasScaler::Settings scalerSettings;
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    uint32_t scaleFactorBits = 0;
+    uint32_t referencePixelsPerUnitBits = 0;
+    uint64_t anchorMinBits = 0;
+    uint64_t anchorMaxBits = 0;
+    uint64_t pivotBits = 0;
+    uint64_t sizeDeltaBits = 0;
+
+    // Both read the same values; they differ only in comparing or keeping them. For a canvas whose upkeep
+    // inputs are known.
+    inline bool Holds(const Canvas& canvas, const ObjectLookups& found, int width, int height) const;
+    void Remember(const Canvas& canvas, const ObjectLookups& found, int width, int height);
+  };
 
   // A parentless rect whose rotation, scale and position the last CoverScreen found in place, with what
   // those checks read. Its local pose changes only through the transform's setters, and each of them
@@ -116,6 +161,7 @@ class Canvas : public UiBehaviour {
   };
   mutable RememberedLookups m_lookups;
   SettledPose m_settledPose;
+  SettledUpkeep m_settledUpkeep;
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
 
 Canvas* CanvasScaler::OwnCanvas() const { return GetComponent<Canvas>(); }
 
+uint32_t CanvasScaler::ScreenDpiBits() { return std::bit_cast<uint32_t>(Screen::Dpi()); }
+
 float CanvasScaler::ComputeScaleFactor() const { return ComputeScaleFactor(Screen::Width(), Screen::Height()); }
 
 float CanvasScaler::ComputeScaleFactor(int screenWidth, int screenHeight) const {

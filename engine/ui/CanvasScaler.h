@@ -2,6 +2,7 @@
 // Sets the scale factor of the canvas on its object so the UI keeps its look on every screen: a constant
 // factor, a factor that follows the screen against a reference resolution (matching its width, its height
 // or a blend), or one from the screen's pixel density.
+#include <bit>
 #include <cstdint>
 
 #include "engine/math/Vector2.h"
@@ -51,6 +52,33 @@ class CanvasScaler : public UiBehaviour {
   // scale factor, which runs the canvas's own upkeep and whatever that calls.
   bool ApplyToRoot(Canvas& ownCanvas, int screenWidth, int screenHeight);
 
+  // Everything ApplyToRoot reads besides the canvas and the screen's size, bit for bit: the fields (which
+  // scene reads and the inspector write straight into), and the screen's density where the mode uses it.
+  struct Settings {
+    uint32_t scaleMode = 0;
+    uint32_t scaleFactorBits = 0;
+    uint64_t referenceResolutionBits = 0;
+    uint32_t screenMatchMode = 0;
+    uint32_t matchBits = 0;
+    uint32_t physicalUnit = 0;
+    uint32_t fallbackScreenDpiBits = 0;
+    uint32_t screenDpiBits = 0;
+    uint32_t referencePixelsPerUnitBits = 0;
+    bool operator==(const Settings&) const = default;
+  };
+  // Inline: the UI's upkeep reads it for every scaled canvas twice a frame.
+  Settings CurrentSettings() const {
+    return {static_cast<uint32_t>(m_scaleMode),
+            std::bit_cast<uint32_t>(m_scaleFactor),
+            std::bit_cast<uint64_t>(m_referenceResolution),
+            static_cast<uint32_t>(m_screenMatchMode),
+            std::bit_cast<uint32_t>(m_matchWidthOrHeight),
+            static_cast<uint32_t>(m_physicalUnit),
+            std::bit_cast<uint32_t>(m_fallbackScreenDpi),
+            m_scaleMode == ScaleMode::ConstantPhysicalSize ? ScreenDpiBits() : 0u,
+            std::bit_cast<uint32_t>(m_referencePixelsPerUnit)};
+  }
+
   static void Describe(TypeBuilder<CanvasScaler>& type);
  protected:
   void OnEnable() override { Apply(); }
@@ -58,6 +86,7 @@ class CanvasScaler : public UiBehaviour {
 
  private:
   Canvas* OwnCanvas() const;
+  static uint32_t ScreenDpiBits();
   // The blend of the width and height ratios; log2 and pow cost more than the rest of a frame's upkeep
   // of a canvas, and the ratios rarely change, so the last answer is kept with the bits it came from.
   float BlendedRatio(float widthRatio, float heightRatio) const;

@@ -295,5 +295,103 @@ TEST_F(RectTransformTest, ARootCanvasRectIsPutBackAfterEveryDisturbance) {
   }
 }
 
+// Writes a field the way scene reads and the inspector do: straight into the storage, past every setter.
+void WriteField(Component& component, const char* field, const Value& value) {
+  RegisterUiTypes();
+  const TypeInfo* type = TypeRegistry::Global().TypeOf(component);
+  ASSERT_NE(type, nullptr);
+  const FieldInfo* info = type->FindField(field);
+  ASSERT_NE(info, nullptr) << field;
+  ASSERT_TRUE(info->Set(type->AddressOf(component), value)) << field;
+}
+
+// A scaled root canvas whose upkeep found everything in place follows whatever that upkeep reads when it
+// changes afterwards: each scaler setting and each canvas and rect field written straight into its
+// storage, the screen's density, a parent's pose, a new rect in the old one's place, and a render mode
+// written back to an overlay after the rect moved while the canvas was a world canvas.
+TEST_F(RectTransformTest, ASettledScaledCanvasFollowsEachInputOfItsUpkeep) {
+  struct InputCase {
+    const char* name;
+    void (*prepare)(Canvas& canvas, CanvasScaler& scaler);  // before the canvas settles, or null
+    void (*change)(Canvas& canvas, CanvasScaler& scaler);
+    float factor;
+    float pixelsPerUnit;
+  };
+  // The scaler starts with a width ratio of 2 and a height ratio of 1, matching the width: factor 2.
+  const std::vector<InputCase> cases = {
+      {"reference resolution", nullptr,
+       [](Canvas&, CanvasScaler& s) { WriteField(s, "m_referenceResolution", Value(Vector2(1000, 2000))); }, 1, 100},
+      {"match", nullptr, [](Canvas&, CanvasScaler& s) { WriteField(s, "m_matchWidthOrHeight", Value(1.0f)); }, 1, 100},
+      {"scale mode", nullptr, [](Canvas&, CanvasScaler& s) { WriteField(s, "m_scaleMode", Value::Enum(0)); }, 1, 100},
+      {"screen match mode", nullptr, [](Canvas&, CanvasScaler& s) { WriteField(s, "m_screenMatchMode", Value::Enum(1)); },
+       1, 100},
+      {"constant factor", [](Canvas&, CanvasScaler& s) { WriteField(s, "m_scaleMode", Value::Enum(0)); },
+       [](Canvas&, CanvasScaler& s) { WriteField(s, "m_scaleFactor", Value(4.0f)); }, 4, 100},
+      {"screen density", [](Canvas&, CanvasScaler& s) { WriteField(s, "m_scaleMode", Value::Enum(2)); },
+       [](Canvas&, CanvasScaler&) { Screen::SetDpi(216); }, 3, 100},
+      {"fallback density", [](Canvas&, CanvasScaler& s) { WriteField(s, "m_scaleMode", Value::Enum(2)); },
+       [](Canvas&, CanvasScaler& s) { WriteField(s, "m_fallbackScreenDpi", Value(144.0f)); }, 2, 100},
+      {"physical unit",
+       [](Canvas&, CanvasScaler& s) {
+         WriteField(s, "m_scaleMode", Value::Enum(2));
+         WriteField(s, "m_fallbackScreenDpi", Value(144.0f));
+       },
+       [](Canvas&, CanvasScaler& s) { WriteField(s, "m_physicalUnit", Value::Enum(2)); }, 144, 100},
+      {"scaler's pixels per unit", nullptr,
+       [](Canvas&, CanvasScaler& s) { WriteField(s, "m_referencePixelsPerUnit", Value(50.0f)); }, 2, 50},
+      {"canvas's pixels per unit", nullptr,
+       [](Canvas& c, CanvasScaler&) { WriteField(c, "m_referencePixelsPerUnit", Value(10.0f)); }, 2, 100},
+      {"canvas's factor", nullptr, [](Canvas& c, CanvasScaler&) { WriteField(c, "m_scaleFactor", Value(3.0f)); }, 2, 100},
+      {"rect's size", nullptr,
+       [](Canvas& c, CanvasScaler&) { WriteField(c.GetRectTransform(), "m_sizeDelta", Value(Vector2(1, 1))); }, 2, 100},
+      {"rect's anchor", nullptr,
+       [](Canvas& c, CanvasScaler&) { WriteField(c.GetRectTransform(), "m_anchorMax", Value(Vector2(1, 1))); }, 2, 100},
+      {"rect's pivot", nullptr,
+       [](Canvas& c, CanvasScaler&) { WriteField(c.GetRectTransform(), "m_pivot", Value(Vector2(0, 0))); }, 2, 100},
+      {"new rect", nullptr, [](Canvas& c, CanvasScaler&) { c.GetSceneObject().AddComponent<RectTransform>(); }, 2, 100},
+      {"parent moved",
+       [](Canvas& c, CanvasScaler&) { c.GetTransform().SetParent(&SceneObject::Create("holder")->GetTransform(), false); },
+       [](Canvas& c, CanvasScaler&) { c.GetTransform().Parent()->SetLocalPosition(Vector3(70, 80, 90)); }, 2, 100},
+      {"parent scaled",
+       [](Canvas& c, CanvasScaler&) { c.GetTransform().SetParent(&SceneObject::Create("holder")->GetTransform(), false); },
+       [](Canvas& c, CanvasScaler&) { c.GetTransform().Parent()->SetLocalScale(Vector3(4, 4, 4)); }, 2, 100},
+      {"overlay again",
+       [](Canvas& c, CanvasScaler&) {
+         WriteField(c, "m_renderMode", Value::Enum(static_cast<int32_t>(RenderMode::WorldSpace)));
+       },
+       [](Canvas& c, CanvasScaler&) {
+         c.GetTransform().SetLocalPosition(Vector3(1, 2, 3));
+         Engine::Current().GetService<UiSystem>().RefreshScreenCanvases();
+         WriteField(c, "m_renderMode", Value::Enum(static_cast<int32_t>(RenderMode::ScreenSpaceOverlay)));
+       },
+       2, 100},
+  };
+  for (const InputCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen::SetSize(1000, 2000);
+    Screen::SetDpi(0);
+    Canvas* scaled = MakeCanvas(std::string("Scaled ") + c.name);
+    CanvasScaler* scaler = scaled->GetSceneObject().AddComponent<CanvasScaler>();
+    scaler->SetScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(Vector2(500, 2000));
+    if (c.prepare) c.prepare(*scaled, *scaler);
+    ui.RefreshScreenCanvases();
+    ui.RefreshScreenCanvases();  // finds everything in place
+    c.change(*scaled, *scaler);
+    ui.RefreshScreenCanvases();
+    const RectTransform& rect = scaled->GetRectTransform();
+    EXPECT_FLOAT_EQ(scaled->ScaleFactor(), c.factor);
+    EXPECT_FLOAT_EQ(scaled->ReferencePixelsPerUnit(), c.pixelsPerUnit);
+    EXPECT_EQ(rect.Rotation(), Quaternion::Identity());
+    EXPECT_TRUE(Vector3::Approximately(rect.LossyScale(), Vector3(c.factor, c.factor, c.factor), 1e-4f));
+    EXPECT_TRUE(Vector3::Approximately(rect.Position(), Vector3(500, 1000, 0), 1e-3f));
+    ExpectVec(rect.AnchorMin(), Vector2(0, 0));
+    ExpectVec(rect.AnchorMax(), Vector2(0, 0));
+    ExpectVec(rect.Pivot(), Vector2(0.5f, 0.5f));
+    ExpectVec(rect.SizeDelta(), Vector2(1000 / c.factor, 2000 / c.factor));
+    Object::DestroyImmediate(&scaled->GetSceneObject());
+  }
+}
+
 }  // namespace
 }  // namespace engine::test
