@@ -278,11 +278,15 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     return false;
   }
   const NavMeshData* mesh = m_service->Mesh();
+  const bool moved = !m_hasDestination || (target - m_destination).SqrMagnitude() > 1e-6f;
   NavPolyRef ref = 0;
   Vector3 onMesh;
   const Vector3 reach{c_destinationReach, c_destinationReach, c_destinationReach};
-  if (!mesh || !mesh->FindNearest(target, reach, ref, onMesh)) return false;
-  const bool moved = !m_hasDestination || (target - m_destination).SqrMagnitude() > 1e-6f;
+  // A destination that did not move asks for no new path, so its polygon and point are never used: only
+  // whether the mesh is near, which decides the answer and whether the destination is taken.
+  const bool nearMesh =
+      mesh && (moved ? mesh->FindNearest(target, reach, ref, onMesh) : mesh->HasPolygonNear(target, reach));
+  if (!nearMesh) return false;
   m_destination = target;
   m_hasDestination = true;
   EnsurePlaced();

@@ -27,6 +27,24 @@ constexpr int c_maxPathPolygons = 256;
 
 bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// Within this of the origin, points, vertices and the climb give squared distances far below FLT_MAX
+// (at most about 3 * (6e6)^2): every closest point, height and edge point Detour works out for a polygon
+// lies within a few times its vertices' range.
+constexpr float c_finiteDistanceCoordinate = 1.0e6f;  // metres
+
+bool WithinFiniteDistanceRange(float value) { return std::fabs(value) <= c_finiteDistanceCoordinate; }
+
+bool WithinFiniteDistanceRange(const Vector3& v) {
+  return WithinFiniteDistanceRange(v.x) && WithinFiniteDistanceRange(v.y) && WithinFiniteDistanceRange(v.z);
+}
+
+bool AllWithinFiniteDistanceRange(const float* values, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (!WithinFiniteDistanceRange(values[i])) return false;
+  }
+  return true;
+}
+
 // Visits every polygon meeting a box and keeps the one whose closest point is nearest in a straight line;
 // Detour's own nearest-polygon search prefers a polygon under the point over a nearer one beside it.
 class NearestPointQuery : public dtPolyQuery {
@@ -386,6 +404,7 @@ bool NavMeshData::Init(unsigned char* data, int size) {
   m_boxQuery.reset();
   m_boundsTile = nullptr;
   m_polygonBounds.clear();
+  m_distancesStayFinite = false;
   // Detour writes its links into the tile: the bytes are kept as they were before.
   m_bytes.assign(data, data + (size > 0 ? size : 0));
   m_mesh = dtAllocNavMesh();
@@ -408,6 +427,7 @@ bool NavMeshData::Init(unsigned char* data, int size) {
     return false;
   }
   RememberPolygonBounds();
+  RememberWhetherDistancesStayFinite();
   m_boxQuery = std::make_unique<NavBoxQuery>(*m_mesh, *m_filter);
   return true;
 }
@@ -421,6 +441,21 @@ void NavMeshData::RememberPolygonBounds() {
     WriteWidenedXzBounds(*tile, tile->polys[p], &m_polygonBounds[static_cast<size_t>(p) * c_boundsPerPolygon]);
   }
   m_boundsTile = tile;
+}
+
+// A mesh's vertices never change once it is made.
+void NavMeshData::RememberWhetherDistancesStayFinite() {
+  const dtNavMesh& mesh = *m_mesh;
+  bool finite = true;
+  for (int i = 0; i < mesh.getMaxTiles() && finite; ++i) {
+    const dtMeshTile* tile = mesh.getTile(i);
+    if (!tile || !tile->header) continue;
+    const dtMeshHeader& header = *tile->header;
+    finite = WithinFiniteDistanceRange(header.walkableClimb) &&
+             AllWithinFiniteDistanceRange(tile->verts, 3 * header.vertCount) &&
+             AllWithinFiniteDistanceRange(tile->detailVerts, 3 * header.detailVertCount);
+  }
+  m_distancesStayFinite = finite;
 }
 
 int NavMeshData::PolygonCount() const {
@@ -483,6 +518,24 @@ bool NavMeshData::FindNearest(const Vector3& point, const Vector3& halfExtents, 
   if (ref == 0) return false;
   nearest = {found[0], found[1], found[2]};
   return true;
+}
+
+// FindNearest finds no polygon only when none meets the box, or when every distance it measures is
+// infinite (Detour keeps a polygon only below FLT_MAX): the nearest search measures, at the least, the
+// polygon of the smallest lower bound, and keeps it when nothing nearer comes first. With the point and
+// the mesh within the finite-distance range no distance is infinite, so a polygon meeting the box is the
+// answer; Detour's own search, which takes over when many meet it, sees the same polygons.
+bool NavMeshData::HasPolygonNear(const Vector3& point, const Vector3& halfExtents) const {
+  const bool countingIsTheAnswer = m_query && m_boxQuery && m_boxQuery->Usable() && m_distancesStayFinite &&
+                                   WithinFiniteDistanceRange(point) && IsFinite(halfExtents);
+  if (!countingIsTheAnswer) {
+    NavPolyRef ref = 0;
+    Vector3 nearest;
+    return FindNearest(point, halfExtents, ref, nearest);
+  }
+  const float center[3] = {point.x, point.y, point.z};
+  const float extents[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
+  return m_boxQuery->Gather(center, extents, nullptr, 0) > 0;
 }
 
 NavMeshPathStatus NavMeshData::CalculatePath(const Vector3& from, const Vector3& to,

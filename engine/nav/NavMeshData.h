@@ -45,6 +45,8 @@ class NavMeshData {
   bool SamplePosition(const Vector3& point, float maxDistance, int areaMask, NavMeshHit& hit) const;
   // The polygon nearest to point among those meeting the box of halfExtents around it; false when none.
   bool FindNearest(const Vector3& point, const Vector3& halfExtents, NavPolyRef& ref, Vector3& nearest) const;
+  // Whether FindNearest would find a polygon for the same box: the same answer, without measuring any.
+  bool HasPolygonNear(const Vector3& point, const Vector3& halfExtents) const;
   // The corner points of the shortest path from `from` to `to`, both first snapped to the mesh within
   // PathSnapExtents(). Complete, partial (ends nearest to an unreachable `to`) or invalid (empty corners).
   NavMeshPathStatus CalculatePath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners) const;
@@ -58,6 +60,7 @@ class NavMeshData {
 
  private:
   void RememberPolygonBounds();
+  void RememberWhetherDistancesStayFinite();
 
   std::vector<unsigned char> m_bytes;
   dtNavMesh* m_mesh = nullptr;
@@ -67,6 +70,8 @@ class NavMeshData {
   // The nearest-polygon search's first look at each polygon of the tile: its xz bounds, widened.
   const dtMeshTile* m_boundsTile = nullptr;
   std::vector<float> m_polygonBounds;
+  // Every vertex and the climb are within c_finiteDistanceCoordinate of the origin.
+  bool m_distancesStayFinite = false;
 };
 
 }  // namespace engine

@@ -63,14 +63,34 @@ std::vector<Vector3> ProbePoints(const dtMeshTile& tile) {
   return points;
 }
 
-// FindNearest answers with the very polygon and point, bit for bit, of Detour's own nearest-polygon search.
+// Points so far above, below or beside the mesh that Detour's distances to it overflow: a box tall enough
+// still meets polygons, but Detour keeps none of them.
+std::vector<Vector3> FarPoints(const dtMeshTile& tile) {
+  const float x = 0.5f * (tile.header->bmin[0] + tile.header->bmax[0]);
+  const float y = 0.5f * (tile.header->bmin[1] + tile.header->bmax[1]);
+  const float z = 0.5f * (tile.header->bmin[2] + tile.header->bmax[2]);
+  std::vector<Vector3> points;
+  for (const float far : {2.0e6f, 1.0e19f, 3.0e37f}) {
+    for (const float sign : {1.0f, -1.0f}) {
+      points.push_back({x, y + sign * far, z});
+      points.push_back({x + sign * far, y, z});
+    }
+  }
+  return points;
+}
+
+// FindNearest answers with the very polygon and point, bit for bit, of Detour's own nearest-polygon search,
+// and HasPolygonNear with whether it finds one.
 void ExpectNearestAsDetour(const NavMeshData& mesh, const std::string& what) {
   const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh.Mesh())->getTile(0);
   ASSERT_TRUE(tile && tile->header) << what;
-  const std::vector<Vector3> points = ProbePoints(*tile);
+  std::vector<Vector3> points = ProbePoints(*tile);
+  for (const Vector3& far : FarPoints(*tile)) points.push_back(far);
   int checked = 0, found = 0, differences = 0;
   std::ostringstream firstDifferences;
-  for (const Vector3 extents : {Vector3(5, 5, 5), Vector3(1, 2, 1), Vector3(2, 4, 2), Vector3(0.2f, 0.2f, 0.2f)}) {
+  // The tallest box meets the mesh from the farthest points too.
+  for (const Vector3 extents : {Vector3(5, 5, 5), Vector3(1, 2, 1), Vector3(2, 4, 2), Vector3(0.2f, 0.2f, 0.2f),
+                                Vector3(5, 1e38f, 5)}) {
     for (const Vector3& point : points) {
       NavPolyRef ref = 0;
       Vector3 nearest;
@@ -83,13 +103,15 @@ void ExpectNearestAsDetour(const NavMeshData& mesh, const std::string& what) {
       ++checked;
       found += answered ? 1 : 0;
       const bool same = answered == (expectedRef != 0) && ref == expectedRef &&
+                        mesh.HasPolygonNear(point, extents) == (expectedRef != 0) &&
                         (!answered || std::memcmp(&nearest.x, &expected[0], sizeof(float)) == 0) &&
                         (!answered || std::memcmp(&nearest.y, &expected[1], sizeof(float)) == 0) &&
                         (!answered || std::memcmp(&nearest.z, &expected[2], sizeof(float)) == 0);
       if (!same && differences++ < 5) {
         firstDifferences << "\n  " << point.ToString() << " within " << extents.ToString() << ": " << ref << " "
                          << nearest.ToString() << " against " << expectedRef << " (" << expected[0] << ", "
-                         << expected[1] << ", " << expected[2] << ")";
+                         << expected[1] << ", " << expected[2] << "), near the mesh "
+                         << mesh.HasPolygonNear(point, extents);
       }
     }
   }
