@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/nav/NavCorridorTarget.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavigationService.h"
@@ -315,7 +316,7 @@ void NavMeshAgent::RequestMoveTo(unsigned int targetRef, const Vector3& targetOn
   // every frame, as for an agent chasing another, would keep long searches from ever finishing.
   const bool slide = agent->targetState == DT_CROWDAGENT_TARGET_VALID && !agent->partial && !agent->targetReplan &&
                      agent->targetRef == targetRef && targetRef != 0;
-  if (slide && agent->corridor.moveTargetPosition(pos, m_service->Mesh()->Query(), &m_service->Mesh()->Filter())) {
+  if (slide && MoveCorridorTarget(agent->corridor, pos, *m_service->Mesh()->Query(), m_service->Mesh()->Filter())) {
     dtVcopy(agent->targetPos, agent->corridor.getTarget());
     agent->targetRef = agent->corridor.getLastPoly();
     return;

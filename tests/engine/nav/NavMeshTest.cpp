@@ -1,8 +1,10 @@
 // Building the mesh from sources and geometry, obstacle carving, nearest-point sampling and paths.
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourPathCorridor.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavBoxQuery.h"
+#include "engine/nav/NavCorridorTarget.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBakeFile.h"
 #include "engine/nav/NavMeshBuilder.h"
@@ -437,6 +440,108 @@ TEST(NavMeshNearestTest, ATreeWhoseInnerNodeMissesItsLeavesIsLeftToDetour) {
   ASSERT_TRUE(tampered);
   EXPECT_FALSE(NavBoxQuery(*tampered->Mesh(), tampered->Filter()).Usable());
   ExpectNearestAsDetour(*tampered, "tampered tree");
+}
+
+// ---- Moving a corridor's end
+
+Vector3 PolygonCentre(const dtMeshTile& tile, int index) {
+  const dtPoly& poly = tile.polys[index];
+  Vector3 sum;
+  for (int k = 0; k < poly.vertCount; ++k) {
+    const float* v = &tile.verts[poly.verts[k] * 3];
+    sum = sum + Vector3(v[0], v[1], v[2]);
+  }
+  return sum / static_cast<float>(poly.vertCount);
+}
+
+// Paths to move the end of: found ones from the first polygon to others, and made-up ones that hold their
+// last polygon earlier too, are longer than most, end in a polygon of a tile that is gone, or end at a
+// target not finite.
+struct CorridorCase {
+  std::vector<dtPolyRef> path;
+  Vector3 target;
+};
+
+std::vector<CorridorCase> CorridorCases(const NavMeshData& mesh, const dtMeshTile& tile) {
+  const dtPolyRef base = mesh.Mesh()->getPolyRefBase(&tile);
+  const int polygons = tile.header->polyCount;
+  std::vector<CorridorCase> cases;
+  for (int p = 0; p < polygons; p += std::max(1, polygons / 6)) {
+    const Vector3 from = PolygonCentre(tile, 0);
+    const Vector3 to = PolygonCentre(tile, p);
+    dtPolyRef path[256];
+    int count = 0;
+    mesh.Query()->findPath(base, base | static_cast<dtPolyRef>(p), &from.x, &to.x, &mesh.Filter(), path, &count, 256);
+    if (count > 0) cases.push_back({std::vector<dtPolyRef>(path, path + count), to});
+  }
+  const dtPolyRef a = base, b = base | 1u;
+  const Vector3 atA = PolygonCentre(tile, 0);
+  cases.push_back({{a, b, a}, atA});
+  cases.push_back({{b, a, b, a}, atA});
+  std::vector<dtPolyRef> longPath;
+  for (int i = 0; i < 40; ++i) longPath.insert(longPath.end(), {b, b});
+  longPath.push_back(a);
+  cases.push_back({longPath, atA});
+  unsigned int salt = 0, tileIndex = 0, polygon = 0;
+  mesh.Mesh()->decodePolyId(a, salt, tileIndex, polygon);
+  const dtPolyRef stale = mesh.Mesh()->encodePolyId(salt + 1, tileIndex, polygon);  // the polygon of a gone tile
+  cases.push_back({{b, stale}, atA});
+  cases.push_back({{b, a}, Vector3(std::nanf(""), 0, 0)});
+  return cases;
+}
+
+void LoadCorridor(dtPathCorridor& corridor, const CorridorCase& c) {
+  corridor.reset(c.path.front(), &c.target.x);
+  corridor.setCorridor(&c.target.x, c.path.data(), static_cast<int>(c.path.size()));
+}
+
+bool SameCorridor(const dtPathCorridor& a, const dtPathCorridor& b) {
+  return std::memcmp(a.getTarget(), b.getTarget(), 3 * sizeof(float)) == 0 &&
+         std::memcmp(a.getPos(), b.getPos(), 3 * sizeof(float)) == 0 && a.getPathCount() == b.getPathCount() &&
+         std::equal(a.getPath(), a.getPath() + a.getPathCount(), b.getPath());
+}
+
+// MoveCorridorTarget leaves each corridor as Detour's moveTargetPosition does, and answers as it does, for
+// targets in, on the edges of and beside the corridor's last polygon.
+void ExpectCorridorTargetAsDetour(const NavMeshData& mesh, const std::string& what) {
+  const dtMeshTile& tile = *static_cast<const dtNavMesh*>(mesh.Mesh())->getTile(0);
+  std::vector<Vector3> targets = ProbePoints(tile);
+  targets.push_back(Vector3(std::nanf(""), 0, 0));
+  int checked = 0, differences = 0, pathKept = 0;
+  std::ostringstream firstDifferences;
+  dtPathCorridor ours, detours;
+  ASSERT_TRUE(ours.init(256) && detours.init(256));
+  for (const CorridorCase& c : CorridorCases(mesh, tile)) {
+    for (const Vector3& target : targets) {
+      // Targets around the corridor's end, and the one that is not finite.
+      if (FlatDistance(target, c.target) > 6.0f && std::isfinite(target.x)) continue;
+      LoadCorridor(ours, c);
+      LoadCorridor(detours, c);
+      const bool answered = MoveCorridorTarget(ours, &target.x, *mesh.Query(), mesh.Filter());
+      const bool expected = detours.moveTargetPosition(&target.x, mesh.Query(), &mesh.Filter());
+      ++checked;
+      pathKept += expected && detours.getPathCount() == static_cast<int>(c.path.size()) ? 1 : 0;
+      if ((answered != expected || !SameCorridor(ours, detours)) && differences++ < 5) {
+        firstDifferences << "\n  path of " << c.path.size() << " to " << target.ToString() << ": " << answered
+                         << " with " << ours.getPathCount() << " polygons against " << expected << " with "
+                         << detours.getPathCount();
+      }
+    }
+  }
+  EXPECT_EQ(differences, 0) << what << ", " << checked << " moves:" << firstDifferences.str();
+  EXPECT_GT(pathKept, checked / 100) << what << ": some targets should stay in the last polygon";
+}
+
+TEST(NavCorridorTargetTest, TheCorridorEndMovesAsDetourMovesItOnBuiltAndBakedMeshes) {
+  Engine engine;
+  const auto built = BuildVariedMesh();
+  ASSERT_TRUE(built);
+  ExpectCorridorTargetAsDetour(*built, "built mesh");
+  for (const std::filesystem::path& file : BakedMeshFiles()) {
+    const auto mesh = ReadBakedMesh(file);
+    ASSERT_TRUE(mesh) << file;
+    ExpectCorridorTargetAsDetour(*mesh, file.filename().string());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "engine/nav/NavCorridorTarget.h"
+
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourPathCorridor.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// The longest path copied for the short way. The crowd's corridors hold 256 polygons, and setCorridor
+// demands fewer than the corridor holds.
+constexpr int c_maxCopiedPath = 64;
+
+// Whether Detour's moveTargetPosition would end at once in the corridor's last polygon, and so change
+// nothing but the target. It walks along the surface from the last polygon, from the current target to
+// the new one; when the walk's checks pass (a valid polygon, finite points) and the new target lies inside
+// that polygon's outline, the walk stops there before any other step: the new target is the result and
+// the last polygon the only one visited. Merging that visit into the path cuts the path after the first
+// place it holds that polygon, which is its end when the polygon is nowhere earlier in it.
+bool EndsInLastPolygon(const dtPathCorridor& corridor, const float* target, const dtNavMesh& mesh) {
+  const int count = corridor.getPathCount();
+  if (count <= 0 || count > c_maxCopiedPath) return false;
+  const dtPolyRef last = corridor.getLastPoly();
+  if (!mesh.isValidPolyRef(last) || !dtVisfinite(corridor.getTarget()) || !dtVisfinite(target)) return false;
+  const dtPolyRef* path = corridor.getPath();
+  if (std::find(path, path + count - 1, last) != path + count - 1) return false;
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  mesh.getTileAndPolyByRefUnsafe(last, &tile, &poly);
+  float outline[DT_VERTS_PER_POLYGON * 3];
+  for (int i = 0; i < poly->vertCount; ++i) dtVcopy(&outline[i * 3], &tile->verts[poly->verts[i] * 3]);
+  return dtPointInPolygon(target, outline, poly->vertCount);
+}
+
+}  // namespace
+
+bool MoveCorridorTarget(dtPathCorridor& corridor, const float* target, dtNavMeshQuery& query,
+                        const dtQueryFilter& filter) {
+  const dtNavMesh* mesh = query.getAttachedNavMesh();
+  if (!mesh || !EndsInLastPolygon(corridor, target, *mesh)) return corridor.moveTargetPosition(target, &query, &filter);
+  // The walk skipped here leaves nothing behind that another query reads: its scratch nodes are cleared
+  // by every query that uses them. The path is copied out first, as setCorridor copies it in.
+  dtPolyRef path[c_maxCopiedPath];
+  const int count = corridor.getPathCount();
+  std::copy_n(corridor.getPath(), count, path);
+  corridor.setCorridor(target, path, count);
+  return true;
+}
+
+}  // namespace engine
