@@ -11,10 +11,6 @@ namespace engine {
 
 namespace {
 
-// The longest path copied for the short way. The crowd's corridors hold 256 polygons, and setCorridor
-// demands fewer than the corridor holds.
-constexpr int c_maxCopiedPath = 64;
-
 // Whether Detour's moveTargetPosition would end at once in the corridor's last polygon, and so change
 // nothing but the target. It walks along the surface from the last polygon, from the current target to
 // the new one; when the walk's checks pass (a valid polygon, finite points) and the new target lies inside
@@ -23,7 +19,7 @@ constexpr int c_maxCopiedPath = 64;
 // place it holds that polygon, which is its end when the polygon is nowhere earlier in it.
 bool EndsInLastPolygon(const dtPathCorridor& corridor, const float* target, const dtNavMesh& mesh) {
   const int count = corridor.getPathCount();
-  if (count <= 0 || count > c_maxCopiedPath) return false;
+  if (count <= 0) return false;
   const dtPolyRef last = corridor.getLastPoly();
   if (!mesh.isValidPolyRef(last) || !dtVisfinite(corridor.getTarget()) || !dtVisfinite(target)) return false;
   const dtPolyRef* path = corridor.getPath();
@@ -43,11 +39,9 @@ bool MoveCorridorTarget(dtPathCorridor& corridor, const float* target, dtNavMesh
   const dtNavMesh* mesh = query.getAttachedNavMesh();
   if (!mesh || !EndsInLastPolygon(corridor, target, *mesh)) return corridor.moveTargetPosition(target, &query, &filter);
   // The walk skipped here leaves nothing behind that another query reads: its scratch nodes are cleared
-  // by every query that uses them. The path is copied out first, as setCorridor copies it in.
-  dtPolyRef path[c_maxCopiedPath];
-  const int count = corridor.getPathCount();
-  std::copy_n(corridor.getPath(), count, path);
-  corridor.setCorridor(target, path, count);
+  // by every query that uses them. getTarget() is the corridor's own target (DetourPathCorridor.h), which
+  // the walk's result would overwrite.
+  dtVcopy(const_cast<float*>(corridor.getTarget()), target);
   return true;
 }
 
