@@ -344,20 +344,24 @@ std::vector<std::filesystem::path> BakedMeshFiles() {
   return files;
 }
 
-TEST(NavMeshNearestTest, TheNearestPolygonIsDetoursOwnOnBuiltAndBakedMeshes) {
-  Engine engine;
+// Runs a check on the built mesh and on each of the game's own baked meshes.
+void CheckBuiltAndBakedMeshes(void (*check)(const NavMeshData& mesh, const std::string& what)) {
   const auto built = BuildVariedMesh();
   ASSERT_TRUE(built);
-  ExpectNearestAsDetour(*built, "built mesh");
-  // The game's own meshes.
+  check(*built, "built mesh");
   int baked = 0;
   for (const std::filesystem::path& file : BakedMeshFiles()) {
     const auto mesh = ReadBakedMesh(file);
     ASSERT_TRUE(mesh) << file;
-    ExpectNearestAsDetour(*mesh, file.filename().string());
+    check(*mesh, file.filename().string());
     ++baked;
   }
   EXPECT_GT(baked, 0);
+}
+
+TEST(NavMeshNearestTest, TheNearestPolygonIsDetoursOwnOnBuiltAndBakedMeshes) {
+  Engine engine;
+  CheckBuiltAndBakedMeshes(ExpectNearestAsDetour);
 }
 
 // Every polygon Detour's box query hands over, in its order.
@@ -405,14 +409,7 @@ void ExpectBoxQueryAsDetour(const NavMeshData& mesh, const std::string& what) {
 
 TEST(NavMeshNearestTest, TheBoxQueryFindsDetoursPolygonsInDetoursOrder) {
   Engine engine;
-  const auto built = BuildVariedMesh();
-  ASSERT_TRUE(built);
-  ExpectBoxQueryAsDetour(*built, "built mesh");
-  for (const std::filesystem::path& file : BakedMeshFiles()) {
-    const auto mesh = ReadBakedMesh(file);
-    ASSERT_TRUE(mesh) << file;
-    ExpectBoxQueryAsDetour(*mesh, file.filename().string());
-  }
+  CheckBuiltAndBakedMeshes(ExpectBoxQueryAsDetour);
 }
 
 // An inner node of the bounding-volume tree that doesn't hold the leaves it skips makes Detour's walk miss
@@ -534,14 +531,7 @@ void ExpectCorridorTargetAsDetour(const NavMeshData& mesh, const std::string& wh
 
 TEST(NavCorridorTargetTest, TheCorridorEndMovesAsDetourMovesItOnBuiltAndBakedMeshes) {
   Engine engine;
-  const auto built = BuildVariedMesh();
-  ASSERT_TRUE(built);
-  ExpectCorridorTargetAsDetour(*built, "built mesh");
-  for (const std::filesystem::path& file : BakedMeshFiles()) {
-    const auto mesh = ReadBakedMesh(file);
-    ASSERT_TRUE(mesh) << file;
-    ExpectCorridorTargetAsDetour(*mesh, file.filename().string());
-  }
+  CheckBuiltAndBakedMeshes(ExpectCorridorTargetAsDetour);
 }
 
 }  // namespace
