@@ -21,6 +21,10 @@ bool KeyBefore(InstanceId a0, InstanceId b0, InstanceId a1, InstanceId b1) { ret
 
 }  // namespace
 
+const Rigidbody* ContactTracker::BodyOf(const Collider& collider) {
+  return collider.m_binding ? collider.m_binding->body : nullptr;
+}
+
 // Stable, so the points of one pair keep the manifolds' order. A step has a few dozen points: an insertion
 // sort spares the general sort's buffer there, and a stable sort's order is the same whichever sort makes it.
 void ContactTracker::SortByPair(std::vector<TouchPoint>& points) {
@@ -73,8 +77,10 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
 void ContactTracker::CollectPoints(btDispatcher& dispatcher) {
   m_points.clear();
   const int manifolds = dispatcher.getNumManifolds();
+  // The dispatcher's own array, in the order its indices give, read without a virtual call for each one.
+  btPersistentManifold* const* all = dispatcher.getInternalManifoldPointer();
   for (int m = 0; m < manifolds; ++m) {
-    const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+    const btPersistentManifold* manifold = all[m];
     const int count = manifold->getNumContacts();
     for (int p = 0; p < count; ++p) {
       const btManifoldPoint& cp = manifold->getContactPoint(p);
@@ -103,7 +109,7 @@ void ContactTracker::CollectPoints(btDispatcher& dispatcher) {
 void ContactTracker::BuildPairs() {
   m_pairs.clear();
   const auto awake = [](const Collider& c) {
-    const Rigidbody* body = c.AttachedRigidbody();
+    const Rigidbody* body = BodyOf(c);
     return body && body->m_binding && body->m_binding->body->isActive();
   };
   for (size_t i = 0; i < m_points.size();) {
@@ -142,10 +148,13 @@ bool ContactTracker::Accepts(const Collider& a, const Collider& b, bool trigger)
 }
 
 void ContactTracker::Dispatch(const Pair& pair, Phase phase) {
-  if (!pair.a || !pair.b) return;
+  Collider* a = pair.a.Get();
+  Collider* b = pair.b.Get();
+  if (!a || !b) return;
   if (pair.trigger) {
-    SendTrigger(*pair.a, *pair.b, phase);
-    if (pair.a && pair.b) SendTrigger(*pair.b, *pair.a, phase);
+    SendTrigger(*a, *b, phase);
+    // A callback may have destroyed either side.
+    if (pair.a && pair.b) SendTrigger(*b, *a, phase);
     return;
   }
   SendCollision(pair, true, phase);
@@ -165,14 +174,19 @@ void ContactTracker::CollectReceivers(const Collider& collider, Component::Conta
                                       std::vector<Ref<Component>>& out) const {
   out.clear();
   // A component ignores a callback once its do-nothing default ran: calling it again could change nothing.
+  // Receivers are called in this order, each if it is awake and enabled when its turn comes. Until the first
+  // one that is, no callback has run, so a component that is not awake and enabled now would be passed over
+  // then: it is left out here. After the first one, a callback may wake or enable those that follow.
   const auto collect = [callback, &out](const SceneObject& object) {
     for (Component* c : object.Components()) {
-      if (!c->IgnoresContactCallback(callback)) out.emplace_back(c);
+      if (c->IgnoresContactCallback(callback)) continue;
+      if (out.empty() && !(c->HasWoken() && c->IsActiveAndEnabled())) continue;
+      out.emplace_back(c);
     }
   };
   const SceneObject& object = collider.GetSceneObject();
   collect(object);
-  const Rigidbody* body = collider.AttachedRigidbody();
+  const Rigidbody* body = BodyOf(collider);
   if (body && &body->GetSceneObject() != &object) collect(body->GetSceneObject());
 }
 

@@ -20,6 +20,7 @@ namespace engine {
 
 class Collider;
 class PhysicsWorld;
+class Rigidbody;
 
 class ContactTracker {
  public:
@@ -60,10 +61,12 @@ class ContactTracker {
   // The component callback a trigger or contact report of this phase calls.
   static Component::ContactCallback CallbackFor(bool trigger, Phase phase);
   // The components that hear about a collider's contacts (its object's and its body's object's), leaving out
-  // those that ignore the callback.
+  // those that ignore the callback and those before the first one that is awake and enabled.
   void CollectReceivers(const Collider& collider, Component::ContactCallback callback,
                         std::vector<Ref<Component>>& out) const;
   bool Accepts(const Collider& a, const Collider& b, bool trigger) const;
+  // Collider::AttachedRigidbody read in place, for the reads of every pair of every step.
+  static const Rigidbody* BodyOf(const Collider& collider);
 
   const PhysicsWorld& m_world;
   std::vector<TouchPoint> m_points;   // this step, sorted by pair

@@ -248,6 +248,44 @@ TEST_F(ContactTest, ComponentsKeepHearingWhatTheyOverrideAfterIgnoringTheRest) {
   EXPECT_GT(ballEar->Count("CollisionStay:Ground"), 10);
 }
 
+// Turns another component on when it hears a trigger enter.
+class Enabler : public Component {
+ public:
+  Component* target = nullptr;
+
+ protected:
+  void OnTriggerEnter(Collider&) override { target->SetEnabled(true); }
+};
+
+// A receiver is called if it is on when its turn comes: one that an earlier receiver turns on hears the same
+// report, one turned on after its turn hears only the next.
+TEST_F(ContactTest, AReceiverTurnedOnDuringAReportHearsItOnlyIfItsTurnCameAfter) {
+  struct Case {
+    std::string label;
+    bool enablerFirst;
+    int enters;
+  };
+  const std::vector<Case> cases = {{"turned on before its turn", true, 1}, {"turned on after its turn", false, 0}};
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    x += 20;
+    BoxCollider* zone = MakeBox("Zone", Vector3(x, 0, 0), Vector3(2, 2, 2));
+    zone->SetIsTrigger(true);
+    Enabler* enabler = c.enablerFirst ? zone->GetSceneObject().AddComponent<Enabler>() : nullptr;
+    ContactRecorder* ear = Listen(zone);
+    if (!enabler) enabler = zone->GetSceneObject().AddComponent<Enabler>();
+    ear->SetEnabled(false);
+    enabler->target = ear;
+    engine.RunFrames(1);
+    BoxCollider* mover = MakeBox("Mover", Vector3(x, 0, 0));
+    mover->GetSceneObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
+    engine.RunFrames(3);
+    EXPECT_EQ(ear->Count("TriggerEnter:Mover"), c.enters);
+    EXPECT_GE(ear->Count("TriggerStay:Mover"), 1);
+  }
+}
+
 // Destroys whatever it touches, at once.
 class Crusher : public Component {
  protected:
