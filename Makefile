@@ -12,20 +12,25 @@ PGO     ?= 0
 PROFILES := build/profile
 TRAINING := build/profile-training
 PGO_SETTING := $(if $(filter 0 OFF off NO no,$(PGO)),OFF,ON)
+# qel is linked with link-time optimisation (cmake/LinkTimeOptimisation.cmake): about 4 % fewer instructions
+# in a headless run. `make build LTO=0` skips it, for edit loops where qel's half-minute link is in the way.
+LTO     ?= 1
+LTO_SETTING := $(if $(filter 0 OFF off NO no,$(LTO)),OFF,ON)
 
 .PHONY: deps build profile run test debug test-debug asan test-asan fuzz bench clean
 
 deps:
 	@scripts/install-deps.sh
 
-# Configures the release folder when it is new or when PGO changed since it was configured.
+# Configures the release folder when it is new or when PGO or LTO changed since it was configured.
 build: deps
 ifeq ($(PGO_SETTING),ON)
 	@scripts/make-profile.sh $(PROFILES) $(TRAINING) $(JOBS)
 endif
-	@grep -qx 'QEL_PGO:BOOL=$(PGO_SETTING)' $(RELEASE)/CMakeCache.txt 2>/dev/null || \
+	@{ grep -qx 'QEL_PGO:BOOL=$(PGO_SETTING)' $(RELEASE)/CMakeCache.txt && \
+	   grep -qx 'QEL_LTO:BOOL=$(LTO_SETTING)' $(RELEASE)/CMakeCache.txt; } 2>/dev/null || \
 	  cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release -DQEL_PGO=$(PGO_SETTING) \
-	    -DQEL_PROFILE_ROOT=$(abspath $(PROFILES))
+	    -DQEL_LTO=$(LTO_SETTING) -DQEL_PROFILE_ROOT=$(abspath $(PROFILES))
 	cmake --build $(RELEASE) -j $(JOBS)
 
 # Trains a new profile from the sources as they are now; the next `make build PGO=1` rebuilds with it.

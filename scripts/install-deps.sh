@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config make
+  cmake ninja-build g++ clang libclang-rt-14-dev lld pkg-config make
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev libsdl2-dev nlohmann-json3-dev libimgui-dev libstb-dev
   libgl-dev libegl-dev fonts-dejavu-core libtcmalloc-minimal4
