@@ -12,8 +12,9 @@ PGO     ?= 0
 PROFILES := build/profile
 TRAINING := build/profile-training
 PGO_SETTING := $(if $(filter 0 OFF off NO no,$(PGO)),OFF,ON)
-# qel is linked with link-time optimisation (cmake/LinkTimeOptimisation.cmake): about 4 % fewer instructions
-# in a headless run. `make build LTO=0` skips it, for edit loops where qel's half-minute link is in the way.
+# qel is linked with link-time optimisation (cmake/LinkTimeOptimisation.cmake): about 2.5 % fewer instructions
+# in a headless run. `make build LTO=0` skips it, for edit loops where qel's link is in the way (half a
+# minute on a quiet machine, a few minutes on a busy one, after every change to any of its libraries).
 LTO     ?= 1
 LTO_SETTING := $(if $(filter 0 OFF off NO no,$(LTO)),OFF,ON)
 
