@@ -1,6 +1,9 @@
 #include "engine/data/ObjectCloner.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -12,8 +15,29 @@
 namespace engine {
 namespace {
 
-// Originals to their copies: objects, transforms and components.
-using CopyMap = std::unordered_map<const Object*, Object*>;
+// Originals to their copies: objects, transforms and components. A clone pairs a few dozen at most and
+// looks them up only after all are made, so a list sorted once beats a hash table's node per pair.
+class CopyMap {
+ public:
+  // Each original is added once.
+  void Add(const Object* original, Object* copy) { m_pairs.emplace_back(original, copy); }
+  // Called once every pair is added, before the first lookup.
+  void Sort() {
+    std::sort(m_pairs.begin(), m_pairs.end(), [](const Pair& a, const Pair& b) { return Less(a.first, b.first); });
+  }
+  // The copy of `original`, or null when it was not copied.
+  Object* Find(const Object* original) const {
+    const auto it = std::lower_bound(m_pairs.begin(), m_pairs.end(), original,
+                                     [](const Pair& pair, const Object* key) { return Less(pair.first, key); });
+    return it != m_pairs.end() && it->first == original ? it->second : nullptr;
+  }
+
+ private:
+  using Pair = std::pair<const Object*, Object*>;
+  static bool Less(const Object* a, const Object* b) { return std::less<const Object*>()(a, b); }
+
+  std::vector<Pair> m_pairs;
+};
 
 template <class T>
 void Assign(const void* from, void* to) {
@@ -22,8 +46,8 @@ void Assign(const void* from, void* to) {
 
 Object* Remap(Object* object, const CopyMap& copies) {
   if (!object) return nullptr;
-  const auto it = copies.find(object);
-  return it == copies.end() ? object : it->second;
+  Object* copy = copies.Find(object);
+  return copy ? copy : object;
 }
 
 void CopyFields(const TypeInfo& type, const void* from, void* to, const CopyMap& copies);
@@ -67,14 +91,19 @@ void CopyValue(const ValueType& type, const void* from, void* to, const CopyMap&
   }
 }
 
-void CopyFields(const TypeInfo& type, const void* from, void* to, const CopyMap& copies) {
-  for (const TypeInfo* level : type.LineageBaseFirst()) {
-    const void* source = type.UpcastTo(from, *level);
-    void* target = type.UpcastTo(to, *level);
-    for (const FieldInfo& field : level->OwnFields()) {
-      if (field.IsSerialized()) CopyValue(field.Type(), field.Address(source), field.Address(target), copies);
-    }
+// The serialized fields of `level` and of its bases, the root class first; `from` and `to` are the
+// addresses of this level's part of the instances.
+void CopyLineageFields(const TypeInfo& level, const void* from, void* to, const CopyMap& copies) {
+  if (const TypeInfo* base = level.Base()) {
+    CopyLineageFields(*base, level.UpcastTo(from, *base), level.UpcastTo(to, *base), copies);
   }
+  for (const FieldInfo& field : level.OwnFields()) {
+    if (field.IsSerialized()) CopyValue(field.Type(), field.Address(from), field.Address(to), copies);
+  }
+}
+
+void CopyFields(const TypeInfo& type, const void* from, void* to, const CopyMap& copies) {
+  CopyLineageFields(type, from, to, copies);
   type.RunAfterRead(to);
 }
 
@@ -90,8 +119,10 @@ SceneObject* CopyObjects(const SceneObject& original, Scene* scene, Transform* p
   SceneObject* copy = Engine::Current().CreateObject(original.Name(), scene);
   if (parent) copy->GetTransform().SetParent(parent, false);
   copy->SetLayer(original.Layer());
-  copies.emplace(&original, copy);
+  copies.Add(&original, copy);
   objects.emplace_back(&original, copy);
+  const Transform& from = original.GetTransform();
+  bool transformPaired = false;
   for (Component* c : original.Components()) {
     if (typeid(*c) == typeid(Transform)) continue;
     const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(typeid(*c)));
@@ -102,13 +133,14 @@ SceneObject* CopyObjects(const SceneObject& original, Scene* scene, Transform* p
                    &original);
       continue;
     }
-    copies.emplace(c, made);
+    copies.Add(c, made);
+    if (c == &from) transformPaired = true;
     components.push_back(ComponentPair{c, made, type});
   }
-  // After the components, since a rect transform among them replaces the transform.
-  const Transform& from = original.GetTransform();
+  // After the components, since a rect transform among them replaces the transform (and is paired
+  // with its copy already).
   Transform& to = copy->GetTransform();
-  copies.emplace(&from, &to);
+  if (!transformPaired) copies.Add(&from, &to);
   to.SetLocalPosition(from.LocalPosition());
   to.SetLocalRotation(from.LocalRotation());
   to.SetLocalScale(from.LocalScale());
@@ -128,6 +160,7 @@ SceneObject* Clone(const SceneObject& original, Transform* parent, Place&& place
   std::vector<ComponentPair> components;
   std::vector<std::pair<const SceneObject*, SceneObject*>> objects;
   SceneObject* root = CopyObjects(original, scene, nullptr, copies, components, objects);
+  copies.Sort();
   for (const ComponentPair& pair : components) {
     CopyFields(*pair.type, pair.type->AddressOf(*pair.original), pair.type->AddressOf(*pair.copy), copies);
     if (!pair.original->Enabled()) pair.copy->SetEnabled(false);

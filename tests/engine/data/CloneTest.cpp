@@ -14,6 +14,18 @@ using namespace data_test;
 
 namespace {
 
+// A component whose fields sit on two class levels.
+class Sprinter : public Mover {
+ public:
+  float boost = 0.0f;
+  Ref<Mover> pacer;
+  static void Describe(TypeBuilder<Sprinter>& type) {
+    type.Name("Tests.Sprinter").Base<Mover>();
+    type.Field("boost", &Sprinter::boost);
+    type.Field("pacer", &Sprinter::pacer);
+  }
+};
+
 class CloneTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -87,6 +99,23 @@ TEST_F(CloneTest, CopiesTheHierarchyAndRemapsReferencesInsideIt) {
   gm->onDone.Invoke();
   EXPECT_EQ(mgr->pings, 1);
   EXPECT_EQ(manager->pings, 0);
+}
+
+TEST_F(CloneTest, CopiesTheFieldsOfEveryClassLevel) {
+  TypeRegistry::Global().Register<Sprinter>();
+  auto* sprinter = child->AddComponent<Sprinter>();
+  sprinter->speed = 4.0f;
+  sprinter->buddy = rootMover;
+  sprinter->boost = 1.5f;
+  sprinter->pacer = outside;
+
+  SceneObject* copy = Instantiate(*root);
+  auto* copied = copy->GetTransform().GetChild(0)->GetSceneObject().GetComponent<Sprinter>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->speed, 4.0f);
+  EXPECT_EQ(copied->buddy.Get(), copy->GetComponent<Mover>());
+  EXPECT_EQ(copied->boost, 1.5f);
+  EXPECT_EQ(copied->pacer.Get(), outside);
 }
 
 TEST_F(CloneTest, WakesRunAfterTheFieldsAreCopiedManagersFirst) {
