@@ -1,5 +1,6 @@
 #include "engine/data/JsonParser.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,25 @@ namespace {
 using MemberList = std::vector<std::pair<const std::string, Json>>;
 using PendingMembers = std::vector<std::pair<std::string, Json>>;
 
+// What a byte can be, looked up once per byte in the two loops that see most of a file's bytes.
+enum ByteClass : uint8_t {
+  c_space = 1,  // the four white-space characters of JSON
+  c_plain = 2,  // printable ASCII that a string holds as it stands (not '"' nor '\\')
+};
+
+constexpr std::array<uint8_t, 256> MakeByteClasses() {
+  std::array<uint8_t, 256> classes{};
+  for (const unsigned char c : {' ', '\n', '\r', '\t'}) classes[c] = c_space;
+  for (int c = 0x20; c <= 0x7F; ++c) {
+    if (c != '"' && c != '\\') classes[c] |= c_plain;
+  }
+  return classes;
+}
+
+constexpr std::array<uint8_t, 256> c_byteClasses = MakeByteClasses();
+
+bool Is(char c, ByteClass byteClass) { return (c_byteClasses[static_cast<unsigned char>(c)] & byteClass) != 0; }
+
 class Reader {
  public:
   explicit Reader(std::string_view text)
@@ -33,9 +53,8 @@ class Reader {
  private:
   bool AtEnd() const { return m_at == m_end; }
 
-  // The four white-space characters of JSON.
   void SkipSpace() {
-    while (!AtEnd() && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) ++m_at;
+    while (!AtEnd() && Is(*m_at, c_space)) ++m_at;
   }
 
   bool ReadValue(Json& out, int depth) {
@@ -152,7 +171,7 @@ class Reader {
     ++m_at;  // '"'
     while (true) {
       const char* run = m_at;
-      while (!AtEnd() && IsPlain(static_cast<unsigned char>(*m_at))) ++m_at;
+      while (!AtEnd() && Is(*m_at, c_plain)) ++m_at;
       text.append(run, m_at);
       if (AtEnd()) return false;
       if (*m_at == '"') {
@@ -166,8 +185,6 @@ class Reader {
       m_at += 2;
     }
   }
-
-  static bool IsPlain(unsigned char c) { return c >= 0x20 && c <= 0x7F && c != '"' && c != '\\'; }
 
   // The character a two-character escape stands for; 0 for \u and anything that is not an escape.
   static char ShortEscape(char c) {

@@ -8,6 +8,30 @@
 #include "engine/data/JsonParser.h"
 
 namespace engine {
+namespace {
+
+// Deeper values (only the library's parser makes them) are left to the library's destructor, which
+// needs no stack of calls.
+constexpr int c_maxReleaseDepth = JsonParser::c_maxDepth;
+
+void ReleaseChildren(Json& value, int depth) {
+  if (depth > c_maxReleaseDepth) return;
+  if (value.is_object()) {
+    Json::object_t& members = value.get_ref<Json::object_t&>();
+    for (auto& member : members) {
+      if (member.second.is_structured()) ReleaseChildren(member.second, depth + 1);
+    }
+    members.clear();
+  } else if (value.is_array()) {
+    Json::array_t& items = value.get_ref<Json::array_t&>();
+    for (Json& item : items) {
+      if (item.is_structured()) ReleaseChildren(item, depth + 1);
+    }
+    items.clear();
+  }
+}
+
+}  // namespace
 
 bool JsonText::Parse(const std::string& text, Json& out, std::string* error) {
   // The quick reader settles plain text with the very value the library would build and declines
@@ -22,6 +46,8 @@ bool JsonText::Parse(const std::string& text, Json& out, std::string* error) {
   out = Json();
   return false;
 }
+
+void JsonText::Release(Json& document) { ReleaseChildren(document, 0); }
 
 std::string JsonText::Dump(const Json& value) {
   try {

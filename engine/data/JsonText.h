@@ -10,6 +10,10 @@ class JsonText {
  public:
   // One JSON value and nothing after it; false with a reason (line and column) otherwise.
   static bool Parse(const std::string& text, Json& out, std::string* error = nullptr);
+  // Frees a document's members and items, children first, leaving an empty container. The library's
+  // own destructor moves every value of a document through a stack of its own, which costs about
+  // twice as much for the large documents scenes and templates are; this leaves it nothing to move.
+  static void Release(Json& document);
   // Compact text; bytes that are not valid UTF-8 in strings are written as U+FFFD.
   static std::string Dump(const Json& value);
   // A float as the JSON number whose text is the shortest that reads back to the same 32-bit value.

@@ -58,6 +58,7 @@ Object* ResourceStore::Find(const std::string& name, int64_t localId) {
   } else {
     Log::Error("The resource " + name + " (" + path + ") is neither an asset nor a template");
   }
+  JsonText::Release(document);
   if (!loaded || localId == 0) return loaded;
   return Find(name, localId);
 }

@@ -125,7 +125,9 @@ Scene* SceneLoader::LoadNow(const std::string& path, int buildIndex, std::string
   // Before its objects wake, so what they create lands in the first real scene.
   GetEngine().ReplaceStartupScene(scene);
   ObjectGraph graph;
-  if (!ObjectGraphReader::Build(document, &scene, nullptr, graph, error)) {
+  const bool built = ObjectGraphReader::Build(document, &scene, nullptr, graph, error);
+  JsonText::Release(document);
+  if (!built) {
     error = file + ": " + error;
     GetEngine().UnloadSceneNow(scene);
     return nullptr;

@@ -117,4 +117,24 @@ TEST(JsonParserTest, WhatItDeclinesTheLibraryDecides) {
   }
 }
 
+TEST(JsonParserTest, ReleaseEmptiesDocumentsOfAnyDepth) {
+  // Deeper than the quick reader goes, as only the library's parser makes them.
+  const int depth = 200000;
+  const std::string deepText = std::string(depth, '[') + "1" + std::string(depth, ']');
+  const std::string cases[] = {
+      "{\"objects\": [{\"id\": 1, \"fields\": {\"a\": [1, \"two\", {\"b\": null}]}}], \"kind\": \"scene\"}",
+      "[[], {}, [[[\"leaf\"]]], 1.5]", "\"text\"", deepText,
+  };
+  for (const std::string& text : cases) {
+    Json document;
+    ASSERT_TRUE(engine::JsonText::Parse(text, document)) << text.substr(0, 80);
+    const Json::value_t kind = document.type();
+    engine::JsonText::Release(document);
+    EXPECT_EQ(document.type(), kind) << text.substr(0, 80);
+    if (document.is_structured()) {
+      EXPECT_TRUE(document.empty()) << text.substr(0, 80);
+    }
+  }
+}
+
 }  // namespace
