@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -16,7 +17,14 @@ namespace {
 // The object's members as the plain list they are stored in: appending there skips the search for an
 // existing key that the object's own insert makes, since ReadObject has made that check already.
 using MemberList = std::vector<std::pair<const std::string, Json>>;
-using PendingMembers = std::vector<std::pair<std::string, Json>>;
+
+// A member read and not yet placed in its object: the key is the text between its quotes, so that it
+// is copied once, into the object.
+struct PendingMember {
+  std::string_view key;
+  Json value;
+};
+using PendingMembers = std::vector<PendingMember>;
 
 // What a byte can be, looked up once per byte in the two loops that see most of a file's bytes.
 enum ByteClass : uint8_t {
@@ -64,12 +72,8 @@ class Reader {
         return ReadObject(out, depth + 1);
       case '[':
         return ReadArray(out, depth + 1);
-      case '"': {
-        std::string text;
-        if (!ReadString(text)) return false;
-        out = std::move(text);
-        return true;
-      }
+      case '"':
+        return ReadStringValue(out);
       case 't':
         return ReadLiteral("true", Json(true), out);
       case 'f':
@@ -105,19 +109,20 @@ class Reader {
     while (true) {
       SkipSpace();
       if (AtEnd() || *m_at != '"') return false;
-      std::string key;
-      if (!ReadString(key)) return false;
+      // A key with an escape is declined: keys are names, which never need one.
+      std::string_view key;
+      if (!ReadPlainString(key)) return false;
       // A repeated key keeps its first place and takes the last value in the library; rare enough to
       // leave to it.
-      for (const auto& member : pending) {
-        if (member.first == key) return false;
+      for (const PendingMember& member : pending) {
+        if (member.key == key) return false;
       }
       SkipSpace();
       if (AtEnd() || *m_at != ':') return false;
       ++m_at;
       SkipSpace();
-      pending.emplace_back(std::move(key), Json());
-      if (!ReadValue(pending.back().second, depth)) return false;
+      pending.push_back(PendingMember{key, Json()});
+      if (!ReadValue(pending.back().value, depth)) return false;
       SkipSpace();
       if (AtEnd()) return false;
       if (*m_at == ',') {
@@ -136,7 +141,7 @@ class Reader {
     out = Json(Json::value_t::object);
     MemberList& members = out.get_ref<Json::object_t&>();
     members.reserve(pending.size());
-    for (auto& [key, value] : pending) members.emplace_back(std::move(key), std::move(value));
+    for (PendingMember& member : pending) members.emplace_back(member.key, std::move(member.value));
     pending.clear();
   }
 
@@ -164,6 +169,32 @@ class Reader {
       ++m_at;
       return true;
     }
+  }
+
+  // A string value: one without escapes (most are) is copied from the text in one piece.
+  bool ReadStringValue(Json& out) {
+    std::string_view plain;
+    if (ReadPlainString(plain)) {
+      out = Json(Json::value_t::string);
+      out.get_ref<std::string&>().assign(plain);
+      return true;
+    }
+    std::string text;
+    if (!ReadString(text)) return false;
+    out = std::move(text);
+    return true;
+  }
+
+  // A string of printable ASCII only, as the text between its quotes; false (not moving) when it holds
+  // anything else, an escape included.
+  bool ReadPlainString(std::string_view& text) {
+    const char* start = m_at + 1;  // after '"'
+    const char* end = start;
+    while (end != m_end && Is(*end, c_plain)) ++end;
+    if (end == m_end || *end != '"') return false;
+    text = std::string_view(start, static_cast<size_t>(end - start));
+    m_at = end + 1;
+    return true;
   }
 
   // Printable ASCII and the short escapes; a \u escape or any other byte is declined.

@@ -93,10 +93,11 @@ TEST(JsonParserTest, WhatItDeclinesTheLibraryDecides) {
   const std::string cases[] = {
       // Errors: the library's message names the place.
       "", " ", "[1,]", "{\"a\":1,}", "{\"a\" 1}", "[1 2]", "01", "1.", ".5", "1e", "-", "+1", "tru", "nul",
-      "\"open", "\"tab\there\"", "\"\\x\"", "[1]x", "{} {}", "/* */ 1", "NaN", "Infinity",
+      "\"open", "\"tab\there\"", "\"\\x\"", "[1]x", "{} {}", "/* */ 1", "NaN", "Infinity", "{\"open",
+      "{\"key\\x\":1}", "{\"tab\there\":1}",
       // Valid, but left to the library.
-      "{\"a\":1,\"a\":2}", "\"\\u00e9\"", "\"\xc3\xa9\"", "\xef\xbb\xbf{}", "1e400", "-1e400", "1e-400",
-      "4.9e-324", deep,
+      "{\"a\":1,\"a\":2}", "{\"line\\nbreak\":1}", "\"\\u00e9\"", "\"\xc3\xa9\"", "\xef\xbb\xbf{}", "1e400", "-1e400",
+      "1e-400", "4.9e-324", deep,
   };
   for (const std::string& text : cases) {
     Json quick = Json("untouched");
