@@ -10,9 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/data/Path.h"
@@ -44,6 +42,27 @@ bool Fail(const std::string& reason, std::string* error) {
     Log::Error(reason);
   }
   return false;
+}
+
+// Reads to the end of the file into `out`, sized once from the file's length (a file that grows or
+// shrinks meanwhile is still read to its end).
+bool ReadAll(int fd, std::string& out) {
+  struct stat info {};
+  const size_t expected = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+  out.resize(expected + 1);  // one spare byte, so a file read whole is known to have ended
+  size_t done = 0;
+  while (true) {
+    if (done == out.size()) out.resize(out.size() * 2);
+    const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  out.resize(done);
+  return true;
 }
 
 // Writes every byte, retrying short writes.
@@ -119,16 +138,16 @@ bool FileSystem::CreateFolders(const std::string& folder) {
 bool FileSystem::ReadText(const std::string& path, std::string& out, std::string* error) {
   out.clear();
   if (!FileExists(path)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     return Fail("Can't open " + path + ": " + ErrnoText(), error);
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
+  const bool read = ReadAll(fd, out);
+  ::close(fd);
+  if (!read) {
+    out.clear();
     return Fail("Can't read " + path, error);
   }
-  out = buffer.str();
   if (out.size() >= 3 && static_cast<unsigned char>(out[0]) == 0xEF && static_cast<unsigned char>(out[1]) == 0xBB &&
       static_cast<unsigned char>(out[2]) == 0xBF) {
     out.erase(0, 3);

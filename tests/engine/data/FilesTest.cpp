@@ -76,6 +76,17 @@ TEST(FileSystemTest, WritesAtomicallyAndReadsBack) {
   scratch.WriteFile(folder + "/bom.json", "\xEF\xBB\xBF{}");
   ASSERT_TRUE(FileSystem::ReadText(folder + "/bom.json", text));
   EXPECT_EQ(text, "{}");
+  // Every byte comes back, whatever the file's size.
+  std::string large(300000, '\0');
+  for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7919 % 251);
+  for (const std::string& bytes : {std::string(), std::string("x"), large}) {
+    scratch.WriteFile(folder + "/bytes.bin", bytes);
+    ASSERT_TRUE(FileSystem::ReadText(folder + "/bytes.bin", text));
+    EXPECT_TRUE(text == bytes) << bytes.size();
+  }
+  // A file whose length the system doesn't know beforehand is still read to its end.
+  ASSERT_TRUE(FileSystem::ReadText("/proc/self/status", text));
+  EXPECT_NE(text.find("Name:"), std::string::npos);
 
   ASSERT_TRUE(FileSystem::Rename(file, folder + "/moved.json"));
   EXPECT_FALSE(FileSystem::Exists(file));
