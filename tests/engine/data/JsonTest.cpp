@@ -177,6 +177,32 @@ TEST_F(JsonTest, OverwriteKeepsAbsentMembersAndIgnoresUnknownOnes) {
   EXPECT_EQ(save->big, -9007199254740993);
 }
 
+TEST_F(JsonTest, VectorsTakeTheirPartsInAnyOrderAndNameTheFirstBadOne) {
+  struct Case {
+    const char* text;
+    const char* error;  // empty when the read succeeds
+  };
+  const Case cases[] = {
+      {R"({"area":{"height":4,"x":1,"width":3,"y":2},"tint":{"a":0.5,"r":1}})", ""},
+      {R"({"spot":{"z":"far","y":"up"}})", "spot: y: expected a float"},
+      {R"({"area":{"height":"tall","x":1,"width":"wide"}})", "area: width: expected a float"},
+      {R"({"turn":{"w":1e39,"q":"ignored"}})", "turn: w: expected a float"},
+  };
+  for (const Case& c : cases) {
+    GameSave* save = DataAsset::Create<GameSave>();
+    save->area = Rect(9, 9, 9, 9);
+    save->tint = Color(0, 0, 0, 0);
+    std::string error;
+    EXPECT_EQ(JsonReader::Overwrite(std::string(c.text), *save, ResourceReferences(), &error), *c.error == '\0')
+        << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+    if (*c.error == '\0') {
+      EXPECT_EQ(save->area, Rect(1, 2, 3, 4));
+      EXPECT_EQ(save->tint, Color(1, 0, 0, 0.5f));
+    }
+  }
+}
+
 TEST_F(JsonTest, MalformedInputChangesNothing) {
   const char* inputs[] = {
       "",
