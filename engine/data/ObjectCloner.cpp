@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -107,6 +109,18 @@ void CopyFields(const TypeInfo& type, const void* from, void* to, const CopyMap&
   type.RunAfterRead(to);
 }
 
+// The registered class of a component's exact C++ class. Remembering what the registry answered can't
+// change a result: a class keeps its first registration for the life of the process and is never
+// unregistered. A class not registered yet is asked for again each time, as it may be registered later.
+const TypeInfo* RegisteredClassOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, const TypeInfo*> known;
+  const std::type_info& cppType = typeid(component);
+  if (const auto it = known.find(&cppType); it != known.end()) return it->second;
+  const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(cppType));
+  if (type) known.emplace(&cppType, type);
+  return type;
+}
+
 struct ComponentPair {
   const Component* original;
   Component* copy;
@@ -125,7 +139,7 @@ SceneObject* CopyObjects(const SceneObject& original, Scene* scene, Transform* p
   bool transformPaired = false;
   for (Component* c : original.Components()) {
     if (typeid(*c) == typeid(Transform)) continue;
-    const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(typeid(*c)));
+    const TypeInfo* type = RegisteredClassOf(*c);
     Component* made = type ? type->AddComponentTo(*copy) : nullptr;
     if (!made) {
       Log::Warning("The component " + DemangledTypeName(typeid(*c)) + " of " + original.Name() +

@@ -26,6 +26,16 @@ class Sprinter : public Mover {
   }
 };
 
+// Registered by one test only, after it has been cloned unregistered.
+class Latecomer : public Component {
+ public:
+  int count = 0;
+  static void Describe(TypeBuilder<Latecomer>& type) {
+    type.Name("Tests.Latecomer");
+    type.Field("count", &Latecomer::count);
+  }
+};
+
 class CloneTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -155,6 +165,19 @@ TEST_F(CloneTest, UnregisteredComponentsAreLeftOutWithAWarning) {
   EXPECT_TRUE(log.Contains(LogType::Warning, "Stray"));
   EXPECT_EQ(copy->GetComponent<Stray>(), nullptr);
   EXPECT_NE(copy->GetComponent<Mover>(), nullptr);
+}
+
+TEST_F(CloneTest, AClassRegisteredAfterAnEarlierCloneIsCopiedFromThenOn) {
+  root->AddComponent<Latecomer>()->count = 4;
+  {
+    LogCapture log;
+    EXPECT_EQ(Instantiate(*root)->GetComponent<Latecomer>(), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Latecomer"));
+  }
+  TypeRegistry::Global().Register<Latecomer>();
+  Latecomer* copied = Instantiate(*root)->GetComponent<Latecomer>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->count, 4);
 }
 
 }  // namespace
