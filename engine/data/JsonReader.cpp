@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonText.h"
@@ -23,7 +24,7 @@ class ValueReader {
  private:
   static bool Integer(const Json& j, int64_t low, int64_t high, int64_t& out);
   static bool Real(const Json& j, double& out);
-  static bool Floats(const Json& j, std::initializer_list<std::pair<const char*, float*>> parts, bool write,
+  static bool Floats(const Json& j, std::initializer_list<std::pair<std::string_view, float*>> parts, bool write,
                      std::string& error);
   bool Reference(const Json& j, const ValueType& type, void* storage, std::string& error) const;
   bool Calls(const Json& j, const ValueType& type, void* storage, std::string& error) const;
@@ -68,14 +69,14 @@ bool ValueReader::Real(const Json& j, double& out) {
   return std::isfinite(out);
 }
 
-bool ValueReader::Floats(const Json& j, std::initializer_list<std::pair<const char*, float*>> parts, bool write,
+bool ValueReader::Floats(const Json& j, std::initializer_list<std::pair<std::string_view, float*>> parts, bool write,
                          std::string& error) {
   if (!j.is_object()) return Fail(error, "expected an object");
   for (const auto& [name, target] : parts) {
-    auto it = j.find(name);
-    if (it == j.end()) continue;
+    const Json* member = JsonText::Member(j, name);
+    if (!member) continue;
     double v = 0.0;
-    if (!Real(*it, v) || !FitsFloat(v)) {
+    if (!Real(*member, v) || !FitsFloat(v)) {
       return Fail(error, std::string(name) + ": expected a float");
     }
     if (write) *target = static_cast<float>(v);
@@ -105,13 +106,13 @@ bool ValueReader::Calls(const Json& j, const ValueType& type, void* storage, std
   for (const Json& entry : j) {
     if (!entry.is_object()) return Fail(error, "expected an event entry object");
     PersistentCall call;
-    if (auto target = entry.find("target"); target != entry.end()) {
+    if (const Json* target = JsonText::Member(entry, "target")) {
       Ref<Object> ref;
       if (!Reference(*target, objectRef, storage ? &ref : nullptr, error)) return Fail(error, "target: " + error);
       call.target = ref;
     }
-    auto method = entry.find("method");
-    if (method == entry.end() || !method->is_string()) return Fail(error, "expected an event entry's method name");
+    const Json* method = JsonText::Member(entry, "method");
+    if (!method || !method->is_string()) return Fail(error, "expected an event entry's method name");
     call.method = method->get<std::string>();
     calls.push_back(std::move(call));
   }

@@ -47,6 +47,17 @@ bool JsonText::Parse(const std::string& text, Json& out, std::string* error) {
   return false;
 }
 
+const Json* JsonText::Member(const Json& value, std::string_view key) {
+  if (!value.is_object()) return nullptr;
+  for (const auto& [name, member] : value.get_ref<const Json::object_t&>()) {
+    if (name.size() != key.size()) continue;
+    size_t i = 0;
+    while (i < key.size() && name[i] == key[i]) ++i;
+    if (i == key.size()) return &member;
+  }
+  return nullptr;
+}
+
 void JsonText::Release(Json& document) { ReleaseChildren(document, 0); }
 
 std::string JsonText::Dump(const Json& value) {

@@ -1,6 +1,7 @@
 #pragma once
 // Parsing untrusted JSON text and writing compact text. Nothing here throws.
 #include <string>
+#include <string_view>
 
 #include "engine/data/Json.h"
 
@@ -10,6 +11,9 @@ class JsonText {
  public:
   // One JSON value and nothing after it; false with a reason (line and column) otherwise.
   static bool Parse(const std::string& text, Json& out, std::string* error = nullptr);
+  // The member named `key` of an object, or null (also when `value` is not an object). The library's
+  // search measures a C string's length and compares it anew with every key; this compares lengths first.
+  static const Json* Member(const Json& value, std::string_view key);
   // Frees a document's members and items, children first, leaving an empty container. The library's
   // own destructor moves every value of a document through a stack of its own, which costs about
   // twice as much for the large documents scenes and templates are; this leaves it nothing to move.

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/JsonReader.h"
+#include "engine/data/JsonText.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -41,8 +42,8 @@ bool Fail(std::string& error, const std::string& reason) {
 
 // Local ids are positive integers, unique in the file; 0 means "none".
 bool ReadId(const Json& entry, std::unordered_set<int64_t>& used, int64_t& id, std::string& error) {
-  const auto it = entry.find("id");
-  if (it == entry.end()) return true;
+  const Json* it = JsonText::Member(entry, "id");
+  if (!it) return true;
   if (!it->is_number_integer() || it->get<int64_t>() <= 0) return Fail(error, "an id must be a positive integer");
   id = it->get<int64_t>();
   if (!used.insert(id).second) return Fail(error, "the id " + std::to_string(id) + " is used twice");
@@ -51,8 +52,8 @@ bool ReadId(const Json& entry, std::unordered_set<int64_t>& used, int64_t& id, s
 
 template <class T>
 bool ReadOptional(const Json& entry, const char* member, T& value, std::string& error) {
-  const auto it = entry.find(member);
-  if (it == entry.end()) return true;
+  const Json* it = JsonText::Member(entry, member);
+  if (!it) return true;
   std::string reason;
   if (!JsonReader::ReadValue(*it, ValueTypeOf<T>(), &value, ResourceReferences(), &reason)) {
     return Fail(error, std::string(member) + ": " + reason);
@@ -63,8 +64,8 @@ bool ReadOptional(const Json& entry, const char* member, T& value, std::string& 
 bool PlanComponent(const Json& entry, std::unordered_set<int64_t>& used, ComponentPlan& plan, std::string& error) {
   if (!entry.is_object()) return Fail(error, "a component must be an object");
   if (!ReadId(entry, used, plan.id, error)) return false;
-  const auto type = entry.find("type");
-  if (type == entry.end() || !type->is_string()) return Fail(error, "a component needs its class name as \"type\"");
+  const Json* type = JsonText::Member(entry, "type");
+  if (!type || !type->is_string()) return Fail(error, "a component needs its class name as \"type\"");
   const std::string name = type->get<std::string>();
   plan.type = TypeRegistry::Global().Find(name);
   if (!plan.type || plan.type->Category() != TypeCategory::Component) {
@@ -72,16 +73,16 @@ bool PlanComponent(const Json& entry, std::unordered_set<int64_t>& used, Compone
   }
   if (plan.type->IsAbstract()) return Fail(error, "the component class " + name + " is abstract");
   if (!ReadOptional(entry, "enabled", plan.enabled, error)) return false;
-  if (const auto fields = entry.find("fields"); fields != entry.end()) {
+  if (const Json* fields = JsonText::Member(entry, "fields")) {
     if (!fields->is_object()) return Fail(error, name + ": \"fields\" must be an object");
-    plan.fields = &*fields;
+    plan.fields = fields;
   }
   return true;
 }
 
 bool PlanTransform(const Json& entry, std::unordered_set<int64_t>& used, ObjectPlan& plan, std::string& error) {
-  const auto transform = entry.find("transform");
-  if (transform == entry.end()) return true;
+  const Json* transform = JsonText::Member(entry, "transform");
+  if (!transform) return true;
   if (!transform->is_object()) return Fail(error, "\"transform\" must be an object");
   return ReadId(*transform, used, plan.transformId, error) && ReadOptional(*transform, "position", plan.position, error) &&
          ReadOptional(*transform, "rotation", plan.rotation, error) && ReadOptional(*transform, "scale", plan.scale, error);
@@ -97,7 +98,7 @@ bool PlanObject(const Json& entry, std::unordered_set<int64_t>& used, const std:
   if (!ReadOptional(entry, "layer", layer, error)) return false;
   if (layer < 0 || layer > 31) return Fail(error, "a layer must be between 0 and 31");
   plan.layer = layer;
-  if (const auto parent = entry.find("parent"); parent != entry.end() && !parent->is_null()) {
+  if (const Json* parent = JsonText::Member(entry, "parent"); parent && !parent->is_null()) {
     if (!parent->is_number_integer()) return Fail(error, "\"parent\" must be an object's id");
     const int64_t parentId = parent->get<int64_t>();
     const auto found = earlier.find(parentId);
@@ -105,7 +106,7 @@ bool PlanObject(const Json& entry, std::unordered_set<int64_t>& used, const std:
     plan.parentIndex = found->second;
   }
   if (!PlanTransform(entry, used, plan, error)) return false;
-  if (const auto components = entry.find("components"); components != entry.end()) {
+  if (const Json* components = JsonText::Member(entry, "components")) {
     if (!components->is_array()) return Fail(error, "\"components\" must be an array");
     bool hasTransform = false;
     for (const Json& c : *components) {
@@ -123,8 +124,8 @@ bool PlanObject(const Json& entry, std::unordered_set<int64_t>& used, const std:
 
 bool Plan(const Json& document, std::vector<ObjectPlan>& plans, std::string& error) {
   if (!document.is_object()) return Fail(error, "the document must be a JSON object");
-  const auto objects = document.find("objects");
-  if (objects == document.end()) return true;
+  const Json* objects = JsonText::Member(document, "objects");
+  if (!objects) return true;
   if (!objects->is_array()) return Fail(error, "\"objects\" must be an array");
   std::unordered_set<int64_t> used;
   std::unordered_map<int64_t, int> objectIndexes;
@@ -145,9 +146,9 @@ class GraphReferences : public ReferenceMapper {
  public:
   explicit GraphReferences(const ObjectGraph& graph) : m_graph(graph) {}
   bool Decode(const Json& reference, Object*& out) const override {
-    if (reference.is_object() && !reference.contains("resource")) {
-      const auto id = reference.find("id");
-      if (id == reference.end() || !id->is_number_integer()) return false;
+    if (reference.is_object() && !JsonText::Member(reference, "resource")) {
+      const Json* id = JsonText::Member(reference, "id");
+      if (!id || !id->is_number_integer()) return false;
       const auto found = m_graph.byId.find(id->get<int64_t>());
       if (found == m_graph.byId.end()) return false;  // a dangling id is a broken file
       out = found->second.Get();
@@ -172,8 +173,8 @@ void DestroyAll(ObjectGraph& graph) {
 
 bool ObjectGraphReader::CheckKind(const Json& document, const std::string& kind, std::string& error) {
   if (!document.is_object()) return Fail(error, "the document must be a JSON object");
-  const auto it = document.find("kind");
-  if (it == document.end()) return true;
+  const Json* it = JsonText::Member(document, "kind");
+  if (!it) return true;
   if (!it->is_string() || it->get<std::string>() != kind) return Fail(error, "expected a document of kind " + kind);
   return true;
 }

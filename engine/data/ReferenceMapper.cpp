@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FileSystem.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Path.h"
 #include "engine/data/Resources.h"
 #include "engine/reflect/ValueType.h"
@@ -23,12 +24,12 @@ Json ReferenceMapper::Encode(const Object& object) const {
 bool ReferenceMapper::Decode(const Json& reference, Object*& out) const {
   out = nullptr;
   if (!reference.is_object()) return false;
-  const auto resource = reference.find("resource");
-  const auto id = reference.find("id");
-  if (id != reference.end() && !id->is_number_integer()) return false;
-  if (resource == reference.end()) return id != reference.end();  // a local id means nothing here
+  const Json* resource = JsonText::Member(reference, "resource");
+  const Json* id = JsonText::Member(reference, "id");
+  if (id && !id->is_number_integer()) return false;
+  if (!resource) return id != nullptr;  // a local id means nothing here
   if (!resource->is_string()) return false;
-  const int64_t localId = id == reference.end() ? 0 : id->get<int64_t>();
+  const int64_t localId = id ? id->get<int64_t>() : 0;
   const std::string& name = resource->get<std::string>();
   out = Resources::Find(name, localId);
   // The file still reads (the reference is none), but content pointing at a file that isn't there is

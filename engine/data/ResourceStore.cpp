@@ -49,11 +49,11 @@ Object* ResourceStore::Find(const std::string& name, int64_t localId) {
     Log::Error("The resource " + name + " (" + path + ") is not a JSON object: " + error);
     return nullptr;
   }
-  const auto kind = document.find("kind");
+  const Json* kind = JsonText::Member(document, "kind");
   Object* loaded = nullptr;
-  if (kind != document.end() && *kind == "asset") {
+  if (kind && *kind == "asset") {
     loaded = LoadAsset(name, path, document);
-  } else if (kind != document.end() && *kind == "template") {
+  } else if (kind && *kind == "template") {
     loaded = LoadTemplate(name, path, document);
   } else {
     Log::Error("The resource " + name + " (" + path + ") is neither an asset nor a template");
@@ -64,9 +64,9 @@ Object* ResourceStore::Find(const std::string& name, int64_t localId) {
 }
 
 Object* ResourceStore::LoadAsset(const std::string& name, const std::string& path, const Json& document) {
-  const auto typeName = document.find("type");
+  const Json* typeName = JsonText::Member(document, "type");
   const TypeInfo* type =
-      typeName != document.end() && typeName->is_string() ? TypeRegistry::Global().Find(typeName->get<std::string>()) : nullptr;
+      typeName && typeName->is_string() ? TypeRegistry::Global().Find(typeName->get<std::string>()) : nullptr;
   if (!type || type->Category() != TypeCategory::DataAsset || type->IsAbstract()) {
     Log::Error("The asset " + name + " (" + path + ") has no registered data asset class as \"type\"");
     return nullptr;
@@ -77,9 +77,9 @@ Object* ResourceStore::LoadAsset(const std::string& name, const std::string& pat
   // Known before its fields are read, so assets that refer to each other load.
   m_entries[name].root = Ref<Object>(asset);
   m_names[asset->GetInstanceId()] = {name, 0};
-  const auto fields = document.find("fields");
+  const Json* fields = JsonText::Member(document, "fields");
   std::string error;
-  if (fields != document.end() && !JsonReader::Overwrite(*fields, *type, type->AddressOf(*asset), ResourceReferences(), &error)) {
+  if (fields && !JsonReader::Overwrite(*fields, *type, type->AddressOf(*asset), ResourceReferences(), &error)) {
     Log::Error("The asset " + name + " (" + path + ") can't be read: " + error);
     Forget(name);
     Object::DestroyImmediate(asset);
@@ -90,11 +90,12 @@ Object* ResourceStore::LoadAsset(const std::string& name, const std::string& pat
 }
 
 Object* ResourceStore::LoadTemplate(const std::string& name, const std::string& path, const Json& document) {
-  const auto objects = document.find("objects");
+  const Json* objects = JsonText::Member(document, "objects");
   int roots = 0;
-  if (objects != document.end() && objects->is_array()) {
+  if (objects && objects->is_array()) {
     for (const Json& o : *objects) {
-      if (!o.is_object() || !o.contains("parent") || o["parent"].is_null()) ++roots;
+      const Json* parent = JsonText::Member(o, "parent");
+      if (!o.is_object() || !parent || parent->is_null()) ++roots;
     }
   }
   if (roots != 1) {

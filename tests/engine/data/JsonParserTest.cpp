@@ -138,4 +138,20 @@ TEST(JsonParserTest, ReleaseEmptiesDocumentsOfAnyDepth) {
   }
 }
 
+TEST(JsonParserTest, MemberFindsWhatTheLibrarysSearchFinds) {
+  const Json object = Json::parse(R"({"ids": 2, "id": 1, "": 3, "i": 4, "di": 5})");
+  for (const char* key : {"id", "ids", "", "i", "di", "d", "idss", "x"}) {
+    const auto found = object.find(key);
+    const Json* member = engine::JsonText::Member(object, key);
+    if (found == object.end()) {
+      EXPECT_EQ(member, nullptr) << key;
+    } else {
+      EXPECT_EQ(member, &*found) << key;
+    }
+  }
+  for (const Json& other : {Json::parse("[\"id\"]"), Json("id"), Json()}) {
+    EXPECT_EQ(engine::JsonText::Member(other, "id"), nullptr) << other.dump();
+  }
+}
+
 }  // namespace
