@@ -167,12 +167,16 @@ void Transform::TakeOver(Transform& previous) {
   previous.m_children.clear();
   m_localMatrixKnown = false;
   ForgetLossyScale();
-  // This transform's pose version starts again: a watcher of the one it replaces must look again.
+  // A watcher of the one it replaces must look again, at a pose version that moved on.
+  m_poseStamp = NextPoseStamp();
   if (previous.m_poseWatched) {
     m_poseWatched = true;
     ++s_watchedPoseChanges;
   }
   ForgetWorldPose();
+  // The children's remembered poses and versions came from the replaced transform, and this one remembers
+  // nothing yet, so its own forgetting would stop before reaching them.
+  for (Transform* child : m_children) child->ForgetWorldPose();
   OnPoseChanged();  // the new transform derives its own state (a rect's anchored position) from the pose
 }
 
@@ -195,20 +199,13 @@ void Transform::SetLocalScale(const Vector3& s) {
 void Transform::SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
 void Transform::ForgetWorldPose() {
-  const auto remembersWorldPose = [](const Transform& t) {
-    return t.m_worldMatrixKnown || t.m_worldPositionKnown || t.m_worldRotationKnown || t.m_worldPoseVersionKnown;
-  };
-  if (!remembersWorldPose(*this)) return;
-  m_worldMatrixKnown = false;
-  m_worldInverseKnown = false;
-  m_worldPositionKnown = false;
-  m_worldRotationKnown = false;
-  m_worldPoseVersionKnown = false;
+  if (m_remembered == 0) return;
+  m_remembered = 0;
   if (m_poseWatched) ++s_watchedPoseChanges;
   // A child that remembers nothing is passed over here rather than called (the call would return at once,
   // before counting anything).
   for (Transform* child : m_children) {
-    if (remembersWorldPose(*child)) child->ForgetWorldPose();
+    if (child->m_remembered != 0) child->ForgetWorldPose();
   }
 }
 
@@ -233,13 +230,13 @@ void Transform::RememberWorldMatrix() const {
   // A root forgets its world matrix exactly when its local pose changes, so it keeps no local copy.
   m_worldMatrix = m_parent ? m_parent->WorldMatrix() * LocalMatrix()
                            : Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
-  m_worldMatrixKnown = true;
+  m_remembered |= c_worldMatrix;
 }
 
 const Matrix4x4& Transform::WorldInverse() const {
-  if (!m_worldInverseKnown) {
+  if (!Remembers(c_worldInverse)) {
     m_worldInverse = WorldMatrix().Inverse();
-    m_worldInverseKnown = true;
+    m_remembered |= c_worldInverse;
   }
   return m_worldInverse;
 }
@@ -249,7 +246,7 @@ Matrix4x4 Transform::WorldToLocalMatrix() const { return WorldInverse(); }
 // The same product each time the position is worked out: the memo holds exactly what a fresh read gives.
 void Transform::RememberWorldPosition() const {
   m_worldPosition = m_parent->WorldMatrix().MultiplyPoint3x4(m_localPosition);
-  m_worldPositionKnown = true;
+  m_remembered |= c_worldPosition;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -259,7 +256,7 @@ void Transform::SetPosition(const Vector3& p) {
 
 void Transform::RememberWorldRotation() const {
   m_worldRotation = m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
-  m_worldRotationKnown = true;
+  m_remembered |= c_worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -330,9 +327,11 @@ void Transform::LookAt(const Vector3& target, const Vector3& up) {
   SetRotation(Quaternion::LookRotation(forward, up));
 }
 
+// Any change on the way to the root draws a stamp above every stamp on it, so the highest one moves to a
+// value it never held; while none is drawn there and no parent changes, it stays.
 void Transform::RememberPoseVersion() const {
-  m_worldPoseVersion = m_parent ? m_parent->PoseVersion() + m_poseVersion : m_poseVersion;
-  m_worldPoseVersionKnown = true;
+  m_worldPoseVersion = m_parent ? std::max(m_parent->PoseVersion(), m_poseStamp) : m_poseStamp;
+  m_remembered |= c_poseVersion;
 }
 
 }  // namespace engine

@@ -46,12 +46,12 @@ class Transform : public Component {
   // World pose. The reads are inline: a frame asks for world poses far more often than it changes them.
   Vector3 Position() const {
     if (!m_parent) return m_localPosition;
-    if (!m_worldPositionKnown) RememberWorldPosition();
+    if (!Remembers(c_worldPosition)) RememberWorldPosition();
     return m_worldPosition;
   }
   void SetPosition(const Vector3& p);
   Quaternion Rotation() const {
-    if (!m_worldRotationKnown) RememberWorldRotation();
+    if (!Remembers(c_worldRotation)) RememberWorldRotation();
     return m_worldRotation;
   }
   void SetRotation(const Quaternion& q);
@@ -89,12 +89,15 @@ class Transform : public Component {
   void LookAt(const Vector3& target, const Vector3& up = Vector3::Up());
   void LookAt(const Transform& target, const Vector3& up = Vector3::Up()) { LookAt(target.Position(), up); }
 
-  // Counts pose changes of this transform and its parents, for caches that follow a transform.
+  // Changes whenever the world pose may have changed: a pose change of this transform or of any transform
+  // above it, or a new parent on the way to the root. It never comes back to an earlier value, so a cache
+  // that follows a transform compares it for equality only (it is no count: its steps mean nothing).
   uint64_t PoseVersion() const {
-    if (!m_worldPoseVersionKnown) RememberPoseVersion();
+    if (!Remembers(c_poseVersion)) RememberPoseVersion();
     return m_worldPoseVersion;
   }
-  // Counts pose changes of every transform, so a cache can skip its checks when nothing moved at all.
+  // Counts pose changes of every transform (a new transform counts as one), so a cache can skip its checks
+  // when nothing moved at all.
   static uint64_t PoseChangeCount() { return s_poseChanges; }
   // Counts the times a watched transform forgot its world pose (it or a parent moved, since the pose was last
   // read): while the count stays, the pose version of no watched transform read since can have moved.
@@ -118,11 +121,20 @@ class Transform : public Component {
   void NotifyParentChanged();
   void Touch() {
     m_localMatrixKnown = false;
-    ++m_poseVersion;
-    ++s_poseChanges;
+    m_poseStamp = NextPoseStamp();
     ForgetWorldPose();
     OnPoseChanged();
   }
+  // The parts of the world pose a transform remembers. One byte, so that forgetting them all, or asking
+  // whether any is known, is a single test.
+  enum WorldPart : uint8_t {
+    c_worldMatrix = 1,
+    c_worldInverse = 2,  // only with the world matrix (setting a world position reads it)
+    c_worldPosition = 4,  // only under a parent whose world matrix is known
+    c_worldRotation = 8,
+    c_poseVersion = 16,
+  };
+  bool Remembers(WorldPart part) const { return (m_remembered & part) != 0; }
   // Drops the cached world pose of this transform and of every descendant. A transform whose cache is
   // empty has descendants with empty caches too (a child fills its cache from its parent's), so the walk
   // stops there.
@@ -134,7 +146,7 @@ class Transform : public Component {
   void ForgetRememberedLossyScale();
   // The remembered world matrix and its inverse, worked out when forgotten: read in place, not copied.
   const Matrix4x4& WorldMatrix() const {
-    if (!m_worldMatrixKnown) RememberWorldMatrix();
+    if (!Remembers(c_worldMatrix)) RememberWorldMatrix();
     return m_worldMatrix;
   }
   const Matrix4x4& WorldInverse() const;
@@ -148,6 +160,9 @@ class Transform : public Component {
   void RememberWorldPosition() const;
   void RememberWorldRotation() const;
   void RememberPoseVersion() const;
+  // Stamps are the process-wide count of pose changes (a new transform counts as one), so a new stamp is
+  // above every stamp any transform holds.
+  static uint64_t NextPoseStamp() { return ++s_poseChanges; }
 
   static inline uint64_t s_poseChanges = 0;
   static inline uint64_t s_watchedPoseChanges = 0;
@@ -157,7 +172,7 @@ class Transform : public Component {
   Vector3 m_localPosition{0, 0, 0};
   Quaternion m_localRotation = Quaternion::Identity();
   Vector3 m_localScale{1, 1, 1};
-  uint64_t m_poseVersion = 0;
+  uint64_t m_poseStamp = NextPoseStamp();  // drawn anew at each change of the local pose or the parent
 
   // The world pose, computed on first read after a change of this transform or a parent.
   mutable Matrix4x4 m_localMatrix;  // known only while the local pose is unchanged
@@ -166,14 +181,10 @@ class Transform : public Component {
   mutable Vector3 m_worldPosition;   // known only under a parent whose world matrix is known
   mutable Quaternion m_worldRotation;
   mutable Vector3 m_lossyScale;  // known only under a parent, and only while its scale chain is unchanged
-  mutable uint64_t m_worldPoseVersion = 0;
+  mutable uint64_t m_worldPoseVersion = 0;  // the highest stamp on the way to the root
   mutable bool m_localMatrixKnown = false;
   mutable bool m_lossyScaleKnown = false;
-  mutable bool m_worldMatrixKnown = false;
-  mutable bool m_worldInverseKnown = false;
-  mutable bool m_worldPositionKnown = false;
-  mutable bool m_worldRotationKnown = false;
-  mutable bool m_worldPoseVersionKnown = false;
+  mutable uint8_t m_remembered = 0;  // the parts of the world pose known now, as WorldPart bits
   bool m_poseWatched = false;
 };
 

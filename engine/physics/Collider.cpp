@@ -47,8 +47,6 @@ void Collider::OnDisable() { PhysicsWorld::Current().RemoveCollider(*this); }
 
 void Collider::OnTransformParentChanged() {
   if (!m_binding) return;
-  // A new parent's pose version may sum to the old one: resync the pose regardless.
-  m_binding->poseVersion = ~uint64_t{0};
   PhysicsWorld::Current().AttachmentsChanged();
 }
 

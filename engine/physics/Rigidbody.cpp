@@ -214,8 +214,6 @@ void Rigidbody::OnDisable() { PhysicsWorld::Current().RemoveBody(*this); }
 
 void Rigidbody::OnTransformParentChanged() {
   if (!m_binding) return;
-  // A new parent's pose version may sum to the old one: resync the pose regardless.
-  m_binding->poseVersion = ~uint64_t{0};
   PhysicsWorld::Current().AttachmentsChanged();
 }
 

@@ -97,12 +97,12 @@ class Canvas : public UiBehaviour {
   //   inspector), and the canvas's and its rect's fields, are compared as they are now;
   // - the rect's world rotation, scale and position, and its parent's scale, follow from the local poses
   //   of the rect and the transforms above it. A local pose changes only through the transform's setters,
-  //   each of which moves that transform's count, and the rect's pose version is the sum of the counts up
-  //   its chain, so it moves too while the chain stays the same;
-  // - the chain changes when one of its transforms is given another parent, which every component below
-  //   hears (OnTransformParentChanged forgets the memo), or when a transform takes another's place, which
-  //   is a component added and moves the engine's count of them (that also tells a new rect at a freed
-  //   one's address apart).
+  //   and each of them, like a new parent anywhere on the chain, moves the rect's pose version to a value
+  //   it never held;
+  // - the chain also changes when one of its transforms is given another parent, which every component
+  //   below hears (OnTransformParentChanged forgets the memo), or when a transform takes another's place,
+  //   which is a component added and moves the engine's count of them (that also tells a new rect at a
+  //   freed one's address apart).
   struct SettledUpkeep {
     bool known = false;
     const Engine* engine = nullptr;

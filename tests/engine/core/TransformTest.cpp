@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,58 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseAndCountsAsAPoseChange) {
   other->SetLocalPosition({0, 100, 0});
   EXPECT_NE(leaf->PoseVersion(), underOther);
   ExpectLeafMatchesItsParents("after the new parent moved");
+}
+
+// Caches that follow a transform compare its pose version for equality, so the version must move to a value
+// it never held at every change on the way to the root, and stay while nothing there changes. The first
+// step re-parents the leaf under a transform that changed one time less than its old parent: a version
+// that added up change counts came back to its earlier value there.
+TEST_F(TransformTest, APoseVersionNeverComesBackAndStaysWhileNothingAboveChanges) {
+  struct Step {
+    const char* name;
+    bool movesTheLeaf;
+    std::function<void(TransformTest&)> apply;
+  };
+  const std::vector<Step> steps = {
+      {"the leaf goes under a parent that changed less often", true,
+       [](TransformTest& t) { t.leaf->SetParent(t.other, false); }},
+      {"the old parent moves", false, [](TransformTest& t) { t.middle->SetLocalPosition({0, 9, 0}); }},
+      {"the new parent turns", true, [](TransformTest& t) { t.other->Rotate({0, 90, 0}); }},
+      {"the leaf goes back under the middle keeping its pose", true,
+       [](TransformTest& t) { t.leaf->SetParent(t.middle); }},
+      {"the root moves", true, [](TransformTest& t) { t.root->SetLocalPosition({2, 2, 2}); }},
+      {"the other object moves", false, [](TransformTest& t) { t.other->SetLocalPosition({0, 0, 0}); }},
+      {"the leaf goes to the top", true, [](TransformTest& t) { t.leaf->SetParent(nullptr); }},
+      {"the root moves again", false, [](TransformTest& t) { t.root->SetLocalPosition({3, 3, 3}); }},
+      {"the leaf moves", true, [](TransformTest& t) { t.leaf->SetLocalPosition({1, 1, 1}); }},
+  };
+  uint64_t version = leaf->PoseVersion();
+  std::set<uint64_t> seen = {version};
+  for (const Step& step : steps) {
+    step.apply(*this);
+    const uint64_t next = leaf->PoseVersion();
+    if (step.movesTheLeaf) {
+      EXPECT_TRUE(seen.insert(next).second) << step.name << ": an earlier version came back";
+    } else {
+      EXPECT_EQ(next, version) << step.name;
+    }
+    version = next;
+  }
+}
+
+class TakingOverTransform : public Transform {};
+
+// A transform subclass taking the place of a parent's transform remembers nothing yet; the children's
+// poses, remembered under the transform it replaced, must still follow its first move.
+TEST_F(TransformTest, ChildrenFollowATransformThatTookTheirParentsPlace) {
+  const Vector3 before = leaf->Position();
+  const uint64_t version = leaf->PoseVersion();
+  TakingOverTransform* taken = middle->GetSceneObject().AddComponent<TakingOverTransform>();
+  ASSERT_EQ(leaf->Parent(), taken);
+  EXPECT_EQ(leaf->Position(), before);
+  taken->SetLocalPosition({0, 10, 0});
+  EXPECT_NE(leaf->PoseVersion(), version);
+  ExpectLeafMatchesItsParents("after the new transform moved");
 }
 
 }  // namespace

@@ -184,6 +184,27 @@ TEST_F(NavMeshAgentTest, SettingTheObjectsPositionMovesTheAgent) {
   EXPECT_LT(FlatDistance(agent->GetTransform().Position(), before), 0.01f);
 }
 
+// The agent follows its object when the object's pose version moved since it last looked. Here the object
+// goes under a parent that changed one time less than its old one, which brought a version made of summed
+// change counts back to the one the agent remembered.
+TEST_F(NavMeshAgentTest, AMoveUnderANewParentMovesTheAgent) {
+  AddGround(30, 30);
+  Transform& left = SceneObject::Create("Left")->GetTransform();
+  left.SetPosition({0, 0, 0});
+  left.SetLocalRotation(Quaternion::Identity());
+  Transform& right = SceneObject::Create("Right")->GetTransform();
+  right.SetPosition({6, 0, 0});
+  NavMeshAgent* agent = AddAgent({-5, 0, 0});
+  agent->GetTransform().SetParent(&left);
+  engine.RunFrames(5);
+  agent->GetTransform().SetParent(&right, false);
+  engine.RunFrames(2);
+  EXPECT_LT(FlatDistance(agent->GetTransform().Position(), {1, 0, 0}), 0.1f);
+  const dtCrowdAgent* inCrowd = CrowdAgentOf(agent);
+  ASSERT_NE(inCrowd, nullptr);
+  EXPECT_LT(FlatDistance(Vector3(inCrowd->npos[0], inCrowd->npos[1], inCrowd->npos[2]), {1, 0, 0}), 0.1f);
+}
+
 TEST_F(NavMeshAgentTest, AnAgentEnabledOffTheMeshIsPlacedWhenItsObjectIsMovedOntoIt) {
   AddGround(20, 20);
   LogCapture log;

@@ -204,6 +204,22 @@ TEST_F(RigidbodyTest, MovingTheTransformMovesTheBodyAndWakesIt) {
   EXPECT_LT(ball->GetTransform().Position().y, 2.0f);
 }
 
+// The body's pose is read from the simulation while its transform's pose version is the one last synced.
+// Here the ball goes under a parent that changed one time less than its old one, which brought a version
+// made of summed change counts back to the synced value.
+TEST_F(RigidbodyTest, APoseReadAfterAMoveToANewParentIsTheTransformsPose) {
+  Transform& left = Make("Left", Vector3(-5, 10, 0))->GetTransform();
+  left.SetLocalRotation(Quaternion::Euler({0, 90, 0}));
+  Transform& right = Make("Right", Vector3(5, 10, 0))->GetTransform();
+  Rigidbody* ball = MakeBall("Ball", Vector3::Zero());
+  ball->SetIsKinematic(true);
+  ball->GetTransform().SetParent(&left, false);
+  engine.RunFrames(1);
+  ASSERT_EQ(ball->Position(), Vector3(-5, 10, 0));
+  ball->GetTransform().SetParent(&right, false);
+  EXPECT_EQ(ball->Position(), Vector3(5, 10, 0));
+}
+
 TEST_F(RigidbodyTest, SetPositionTeleportsBodyAndTransformAtOnce) {
   Rigidbody* ball = MakeBall("Ball", Vector3(0, 5, 0));
   engine.RunFrames(1);
