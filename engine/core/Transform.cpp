@@ -8,6 +8,16 @@
 #include "engine/core/SceneObject.h"
 
 namespace engine {
+namespace {
+// The local position and rotation that place a transform under this parent (or at the top) at a world
+// pose. Each reads the parent's pose only, never the transform's own.
+Vector3 LocalPositionUnder(const Transform* parent, const Vector3& world) {
+  return parent ? parent->InverseTransformPoint(world) : world;
+}
+Quaternion LocalRotationUnder(const Transform* parent, const Quaternion& world) {
+  return parent ? (parent->Rotation().Inverse() * world).Normalized() : world.Normalized();
+}
+}  // namespace
 
 Transform::Transform() { SetFrameCallbacks(0); }
 
@@ -250,7 +260,7 @@ void Transform::RememberWorldPosition() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-  m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+  m_localPosition = LocalPositionUnder(m_parent, p);
   Touch();
 }
 
@@ -260,7 +270,7 @@ void Transform::RememberWorldRotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-  m_localRotation = m_parent ? (m_parent->Rotation().Inverse() * q).Normalized() : q.Normalized();
+  m_localRotation = LocalRotationUnder(m_parent, q);
   Touch();
 }
 
@@ -273,9 +283,12 @@ void Transform::RememberLossyScale() const {
   m_lossyScaleKnown = true;
 }
 
+// One pose change for both: each local value comes from the parent's pose alone, and the pose hook (a
+// rect's) derives its state from the final local pose, so this ends where a change for each would.
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-  SetPosition(p);
-  SetRotation(q);
+  m_localPosition = LocalPositionUnder(m_parent, p);
+  m_localRotation = LocalRotationUnder(m_parent, q);
+  Touch();
 }
 
 void Transform::SetForward(const Vector3& forward) { SetRotation(Quaternion::LookRotation(forward, Vector3::Up())); }

@@ -6,7 +6,16 @@
 
 namespace engine {
 
-InputSystem& Input::System() { return Engine::Current().GetService<InputSystem>(); }
+namespace {
+// Out of line: the system is made once, and every input read asks for it, so the lookup stays short.
+[[gnu::noinline]] InputSystem& MakeSystem(Engine& engine) { return engine.GetService<InputSystem>(); }
+}  // namespace
+
+InputSystem& Input::System() {
+  Engine& engine = Engine::Current();
+  if (InputSystem* system = engine.FindService<InputSystem>()) [[likely]] return *system;
+  return MakeSystem(engine);
+}
 
 int Input::TouchCount() { return System().TouchCount(); }
 
