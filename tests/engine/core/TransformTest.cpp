@@ -177,6 +177,28 @@ TEST_F(TransformTest, APoseVersionNeverComesBackAndStaysWhileNothingAboveChanges
   }
 }
 
+// Setting both at once is one pose change; it must leave exactly the local pose that setting the position
+// and then the rotation leaves, at the top and under a moved, turned and scaled parent.
+TEST_F(TransformTest, SettingPositionAndRotationTogetherEndsWhereSettingEachDoes) {
+  middle->SetLocalScale({2, 0.5f, 3});
+  Transform* twin = &SceneObject::Create("twin")->GetTransform();
+  const Vector3 position{3, -1, 7};
+  const Quaternion rotation = Quaternion::Euler({20, 35, -10});
+  for (Transform* parent : {static_cast<Transform*>(nullptr), middle}) {
+    leaf->SetParent(parent, false);
+    twin->SetParent(parent, false);
+    (void)leaf->LocalToWorldMatrix();  // a remembered pose the change must forget
+    leaf->SetPositionAndRotation(position, rotation);
+    twin->SetPosition(position);
+    twin->SetRotation(rotation);
+    EXPECT_EQ(leaf->LocalPosition(), twin->LocalPosition());
+    const Quaternion a = leaf->LocalRotation();
+    const Quaternion b = twin->LocalRotation();
+    EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w);
+    EXPECT_TRUE(leaf->LocalToWorldMatrix() == twin->LocalToWorldMatrix());
+  }
+}
+
 class TakingOverTransform : public Transform {};
 
 // A transform subclass taking the place of a parent's transform remembers nothing yet; the children's
