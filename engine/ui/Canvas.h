@@ -144,6 +144,20 @@ class Canvas : public UiBehaviour {
     void Remember(const RectTransform& rect, int width, int height, float scaleFactor);
   };
 
+  // The UI system's pointer walks ask of a root canvas whether the transforms' remembered matrices may
+  // stand in for the walk's own products, which depends on the root's local pose alone; the answer is kept
+  // with the pose version it was worked out at (a root's local pose changes only through the transform's
+  // setters, each of which moves it) and the engine's count of added components (a transform that takes
+  // the rect's place is one).
+  friend class UiSystem;
+  struct RememberedWalkStart {
+    bool known = false;
+    uint64_t componentsAdded = 0;
+    uint64_t poseVersion = 0;
+    bool transformsKnowTheirMatrices = false;
+  };
+  mutable RememberedWalkStart m_rememberedWalkStart;
+
   RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
   int m_sortingOrder = 0;
   bool m_overrideSorting = false;

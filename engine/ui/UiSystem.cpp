@@ -187,6 +187,10 @@ bool TakesPointerAt(const UiSystem::BatchEntry& entry, const UiSystem::Batch& ba
          TakesPointerThere(*entry.graphic, entry.localToWorld, batch, point);
 }
 
+bool Contains(const std::vector<const SceneObject*>& objects, const SceneObject& object) {
+  return std::find(objects.begin(), objects.end(), &object) != objects.end();
+}
+
 // What the walk behind the "is anything under the point" question carries from parents to children: only
 // what decides whether a graphic takes a pointer.
 struct PointerWalkContext {
@@ -198,6 +202,8 @@ struct PointerWalkContext {
 struct PointerQuery {
   const UiSystem::Batch& batch;  // the canvas and its space; no entries
   Vector2 point;
+  // The objects that carry an enabled raycaster (UiSystem::RaycasterObjects).
+  const std::vector<const SceneObject*>& objectsWithRaycasters;
   std::vector<Graphic*>& objectGraphics;  // scratch: the graphics of the object being looked at
 };
 
@@ -233,7 +239,7 @@ bool AnyTakesPointerBelow(const PointerQuery& query, const SceneObject& object, 
         graphics.resize(first);
         return false;
       }
-      context.canvasTakesPointers = UiBehaviour::FindWithRole(object, c_uiRoleRaycaster) != nullptr;
+      context.canvasTakesPointers = Contains(query.objectsWithRaycasters, object);
     }
   }
   bool hit = false;
@@ -315,21 +321,43 @@ std::vector<UiSystem::SortedCanvas> UiSystem::CanvasesInDrawOrder() const {
 
 UiSystem::WalkStart UiSystem::StartOfWalk(const Canvas& canvas) {
   WalkStart start;
-  const SceneObject& object = canvas.GetSceneObject();
-  start.canvasTakesPointers = UiBehaviour::FindWithRole(object, c_uiRoleRaycaster) != nullptr;
-  const Transform& transform = object.GetTransform();
+  start.canvasTakesPointers = UiBehaviour::FindWithRole(canvas.GetSceneObject(), c_uiRoleRaycaster) != nullptr;
+  StartMatricesOfWalk(canvas, start);
+  return start;
+}
+
+void UiSystem::StartMatricesOfWalk(const Canvas& canvas, WalkStart& start) {
+  const Transform& transform = canvas.GetTransform();
   if (const Transform* parent = transform.Parent()) {
     start.parentToWorld = parent->LocalToWorldMatrix();
     start.transformsKnowTheirMatrices = true;
   } else {
-    // A root's remembered matrix is its local pose alone, which the identity product gives back bit for
-    // bit unless a signed zero or a non-finite entry is in play: then the walk multiplies as it always did.
-    const Matrix4x4 walked = start.parentToWorld *
-                             Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
-    const Matrix4x4 remembered = transform.LocalToWorldMatrix();
-    start.transformsKnowTheirMatrices = std::memcmp(walked.m, remembered.m, sizeof walked.m) == 0;
+    start.transformsKnowTheirMatrices = RootMatrixIsTheWalkedOne(transform);
   }
-  return start;
+}
+
+bool UiSystem::RootMatrixIsTheWalkedOne(const Transform& root) {
+  // A root's remembered matrix is its local pose alone, which the identity product gives back bit for bit
+  // unless a signed zero or a non-finite entry is in play: then the walk multiplies as it always did.
+  const Matrix4x4 walked =
+      Matrix4x4::Identity() * Matrix4x4::TRS(root.LocalPosition(), root.LocalRotation(), root.LocalScale());
+  const Matrix4x4 remembered = root.LocalToWorldMatrix();
+  return std::memcmp(walked.m, remembered.m, sizeof walked.m) == 0;
+}
+
+void UiSystem::StartMatricesOfPointerWalk(const Canvas& canvas, WalkStart& start) const {
+  const Transform& transform = canvas.GetTransform();
+  if (transform.Parent()) {
+    StartMatricesOfWalk(canvas, start);
+    return;
+  }
+  Canvas::RememberedWalkStart& remembered = canvas.m_rememberedWalkStart;
+  const uint64_t componentsAdded = GetEngine().ComponentsAdded();
+  const uint64_t poseVersion = transform.PoseVersion();
+  if (!remembered.known || remembered.componentsAdded != componentsAdded || remembered.poseVersion != poseVersion) {
+    remembered = {true, componentsAdded, poseVersion, RootMatrixIsTheWalkedOne(transform)};
+  }
+  start.transformsKnowTheirMatrices = remembered.transformsKnowTheirMatrices;
 }
 
 UiSystem::Batch UiSystem::EmptyBatchOf(const SortedCanvas& s) {
@@ -357,14 +385,17 @@ UiSystem::Batch UiSystem::WalkBatch(const SortedCanvas& s) {
 }
 
 bool UiSystem::BatchTakesPointerAt(const SortedCanvas& s, const Vector2& screenPoint,
-                                   std::vector<Graphic*>& scratch) {
+                                   const RaycasterObjects& raycasters, std::vector<Graphic*>& scratch) const {
   const Batch batch = EmptyBatchOf(s);
-  const WalkStart start = StartOfWalk(*s.canvas);
+  WalkStart start;
+  start.canvasTakesPointers = Contains(raycasters.carrying, s.canvas->GetSceneObject());
+  StartMatricesOfPointerWalk(*s.canvas, start);
   PointerWalkContext context;
   context.canvasTakesPointers = start.canvasTakesPointers;
   context.parentToWorld = &start.parentToWorld;
   context.transformsKnowTheirMatrices = start.transformsKnowTheirMatrices;
-  return AnyTakesPointerBelow(PointerQuery{batch, screenPoint, scratch}, s.canvas->GetSceneObject(), context);
+  return AnyTakesPointerBelow(PointerQuery{batch, screenPoint, raycasters.carrying, scratch}, s.canvas->GetSceneObject(),
+                              context);
 }
 
 std::vector<UiSystem::Batch> UiSystem::CollectBatches() const {
@@ -373,18 +404,18 @@ std::vector<UiSystem::Batch> UiSystem::CollectBatches() const {
   return batches;
 }
 
-std::vector<const SceneObject*> UiSystem::ObjectsAboveRaycasters() {
-  std::vector<const SceneObject*> objects;
-  objects.reserve(32);
+void UiSystem::FindRaycasterObjects(RaycasterObjects& objects) {
+  objects.carrying.clear();
+  objects.onOrAbove.clear();
   for (const GraphicRaycaster* raycaster : GraphicRaycaster::All()) {
     if (!raycaster->HasSceneObject() || !raycaster->Enabled()) continue;
-    for (const SceneObject* o = &raycaster->GetSceneObject(); o; o = o->ParentObject()) objects.push_back(o);
+    objects.carrying.push_back(&raycaster->GetSceneObject());
+    for (const SceneObject* o = &raycaster->GetSceneObject(); o; o = o->ParentObject()) objects.onOrAbove.push_back(o);
   }
-  return objects;
 }
 
-bool UiSystem::MayTakePointers(const Canvas& canvas, const std::vector<const SceneObject*>& aboveRaycasters) {
-  return std::find(aboveRaycasters.begin(), aboveRaycasters.end(), &canvas.GetSceneObject()) != aboveRaycasters.end();
+bool UiSystem::MayTakePointers(const Canvas& canvas, const RaycasterObjects& raycasters) {
+  return Contains(raycasters.onOrAbove, canvas.GetSceneObject());
 }
 
 std::vector<UiDrawItem> UiSystem::DrawList() const {
@@ -430,11 +461,12 @@ std::vector<RaycastResult> UiSystem::RaycastAll(const Vector2& screenPoint) cons
   std::vector<RaycastResult> results;
   const std::vector<SortedCanvas> canvases = CanvasesInDrawOrder();
   // Nothing a query does enables, disables or moves a raycaster, so the list holds for the whole query.
-  const std::vector<const SceneObject*> aboveRaycasters = ObjectsAboveRaycasters();
+  RaycasterObjects raycasters;
+  FindRaycasterObjects(raycasters);
   for (size_t b = canvases.size(); b-- > 0;) {
     // A graphic takes pointers only through an enabled raycaster on its canvas's object, which lies on or
     // under the batch's canvas: without one there, no entry of the batch could be hit, so it is not walked.
-    if (!MayTakePointers(*canvases[b].canvas, aboveRaycasters)) continue;
+    if (!MayTakePointers(*canvases[b].canvas, raycasters)) continue;
     const Batch batch = WalkBatch(canvases[b]);
     for (size_t d = batch.entries.size(); d-- > 0;) {
       const BatchEntry& entry = batch.entries[d];
@@ -457,17 +489,20 @@ std::vector<RaycastResult> UiSystem::RaycastAll(const Vector2& screenPoint) cons
 bool UiSystem::IsPointOverUi(const Vector2& screenPoint) const {
   // The draw order only orders the hits; whether there is one does not depend on it. Nothing a query
   // looks at is changed by it, so stopping at the first hit gives the same answer.
-  const std::vector<const SceneObject*> aboveRaycasters = ObjectsAboveRaycasters();
-  std::vector<Graphic*> scratch;
+  PointerQueryStorage storage = std::move(m_pointerQueryStorage);
+  FindRaycasterObjects(storage.raycasters);
+  storage.graphics.clear();
+  bool hit = false;
   // By index rather than by iterator: no walk enables or disables a canvas, and if one ever did, the loop
   // would still be valid.
-  for (size_t i = 0; i < m_canvases.size(); ++i) {
+  for (size_t i = 0; i < m_canvases.size() && !hit; ++i) {
     Canvas* canvas = m_canvases[i];
     const std::optional<SortedCanvas> own = OwnBatchCanvas(*canvas);
-    if (!own || !MayTakePointers(*canvas, aboveRaycasters)) continue;
-    if (BatchTakesPointerAt(*own, screenPoint, scratch)) return true;
+    if (!own || !MayTakePointers(*canvas, storage.raycasters)) continue;
+    hit = BatchTakesPointerAt(*own, screenPoint, storage.raycasters, storage.graphics);
   }
-  return false;
+  m_pointerQueryStorage = std::move(storage);
+  return hit;
 }
 
 std::optional<RaycastResult> UiSystem::RaycastTopmost(const Vector2& screenPoint) const {

@@ -103,22 +103,44 @@ class UiSystem : public EngineService {
     bool transformsKnowTheirMatrices = false;
   };
   static WalkStart StartOfWalk(const Canvas& canvas);
+  // The matrix part of StartOfWalk, for a walk that knows the raycaster answer another way.
+  static void StartMatricesOfWalk(const Canvas& canvas, WalkStart& start);
+  // Whether the identity product over a root's local pose gives back its remembered matrix bit for bit.
+  static bool RootMatrixIsTheWalkedOne(const Transform& root);
+  // StartMatricesOfWalk for the pointer walks, which ask it of the same canvases many times: a root
+  // canvas's answer is kept (Canvas::RememberedWalkStart).
+  void StartMatricesOfPointerWalk(const Canvas& canvas, WalkStart& start) const;
   // The canvas's batch with its order and space, before any entry.
   static Batch EmptyBatchOf(const SortedCanvas& canvas);
   // The canvas's graphics in draw order, with what the walk down to each learned.
   static Batch WalkBatch(const SortedCanvas& canvas);
+  // The objects that carry an enabled raycaster, and every object on or above one. A canvas whose object
+  // is not among the latter has no enabled raycaster on or below it, so nothing in its batch takes
+  // pointers. Since nothing but a raycaster carries the raycaster role and every live raycaster is listed
+  // (GraphicRaycaster::All), an object is among the former exactly when UiBehaviour::FindWithRole finds
+  // an enabled raycaster on it.
+  struct RaycasterObjects {
+    std::vector<const SceneObject*> carrying;
+    std::vector<const SceneObject*> onOrAbove;
+  };
+  static void FindRaycasterObjects(RaycasterObjects& objects);
+  static bool MayTakePointers(const Canvas& canvas, const RaycasterObjects& raycasters);
   // Whether any graphic of WalkBatch(canvas) takes a pointer at the point, without listing the batch.
   // `scratch` is storage the walk may use (left as it was found).
-  static bool BatchTakesPointerAt(const SortedCanvas& canvas, const Vector2& screenPoint, std::vector<Graphic*>& scratch);
-  // Every object on or above an enabled raycaster's object. A canvas whose object is not among them has
-  // no enabled raycaster on or below it, so nothing in its batch takes pointers.
-  static std::vector<const SceneObject*> ObjectsAboveRaycasters();
-  static bool MayTakePointers(const Canvas& canvas, const std::vector<const SceneObject*>& aboveRaycasters);
+  bool BatchTakesPointerAt(const SortedCanvas& canvas, const Vector2& screenPoint, const RaycasterObjects& raycasters,
+                           std::vector<Graphic*>& scratch) const;
 
   std::vector<Canvas*> m_canvases;
   // The per-frame upkeep walks a copy of the canvases, since upkeep may enable or disable canvases; the
   // copy's storage is kept between frames.
   std::vector<Canvas*> m_upkeepCanvases;
+  // Storage the "is anything under the point" query reuses, so that a query allocates nothing; a query
+  // nested in another (from a graphic's hit test) finds it taken and uses its own.
+  struct PointerQueryStorage {
+    RaycasterObjects raycasters;
+    std::vector<Graphic*> graphics;
+  };
+  mutable PointerQueryStorage m_pointerQueryStorage;
   ScreenRayProvider m_rayProvider;
   int m_enabledLayoutControllers = 0;  // enabled on active objects
 };
