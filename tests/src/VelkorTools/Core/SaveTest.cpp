@@ -40,7 +40,7 @@ class Progress : public SaveData<Progress> {
 class SaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_folder = std::filesystem::temp_directory_path() /
+    m_folder = std::filesystem::path(::testing::TempDir()) /
                (std::string("qel-savefiles-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(m_folder);
     std::filesystem::create_directories(m_folder);

@@ -48,7 +48,7 @@ class SceneLevelTest : public ::testing::Test {
     engine::TypeRegistry::Global().Register<SceneLevel>();
     engine::TypeRegistry::Global().Register<RecordingSceneLevelData>();
     engine::TypeRegistry::Global().Register<SceneLevelData::Runnel>();
-    m_folder = std::filesystem::temp_directory_path() /
+    m_folder = std::filesystem::path(::testing::TempDir()) /
                (std::string("qel-scenelevel-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(m_folder);
     Write("build", R"({"scenes":["Main","Level","NoRoot"]})");

@@ -17,7 +17,7 @@ using Status = StandardSaveData::ERunStatus;
 class StandardSaveDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_folder = std::filesystem::temp_directory_path() /
+    m_folder = std::filesystem::path(::testing::TempDir()) /
                ("qel-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(m_folder);
