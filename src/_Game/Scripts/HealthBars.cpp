@@ -21,10 +21,12 @@ void HealthBars::Awake() { INSTANCE = this; }
 
 void HealthBars::HealthBar::Activate(bool isActive) {
   Entity::Activate(isActive);
-  Progression* bar = progression.Get();
-  if (!bar) return;
-  // Shown bars are shown again every frame: asked here, a setting that stands costs no call.
-  engine::SceneObject& object = bar->GetSceneObject();
+  if (Progression* bar = progression.Get()) ShowObject(*bar, isActive);
+}
+
+// Shown bars are shown again every frame: asked here, a setting that stands costs no call.
+inline void HealthBars::HealthBar::ShowObject(Progression& bar, bool isActive) {
+  engine::SceneObject& object = bar.GetSceneObject();
   if (object.ActiveSelf() != isActive) object.SetActive(isActive);
 }
 
@@ -46,7 +48,8 @@ HealthBars::HealthBar* HealthBars::Show(const engine::Vector3& position, float c
   if (!bar) return nullptr;
   if (engine::Text* label = bar->Text()) {
     if (text) {
-      label->SetText(*text);
+      // Text::SetText drops a text equal to its own; asked here, the text that stands costs no call.
+      if (label->GetText() != *text) label->SetText(*text);
     } else {
       label->SetText(OverlayPlacement::WholeNumber(current));
     }
@@ -58,7 +61,9 @@ HealthBars::HealthBar* HealthBars::Show(const engine::Vector3& position, float c
   OverlayPlacement::PlaceAt(self ? static_cast<engine::Transform&>(*self) : bar->GetTransform(), *screenPoint);
   // A maximum of 0 or less has no ratio: an empty bar rather than NaN.
   bar->Set(max > 0.0f ? current / max : 0.0f, false);
-  entry->Activate(true);
+  // As Activate(true), on the bar already at hand (as the lines above, across the same calls).
+  entry->Entity::Activate(true);
+  entry->ShowObject(*bar, true);
   entry->called = true;
   return entry;
 }

@@ -21,6 +21,11 @@ class HealthBars final : public Pool {
     // The bar's size bump; stays none: the pool never plays it.
     engine::Ref<engine::Component> boing;
     OverlayPlacement::RememberedScreenPoint placement;  // where the owner's point fell last time
+
+   private:
+    friend class HealthBars;
+    // Shows or hides the object of `bar`, the bar widget of this entry.
+    static void ShowObject(Progression& bar, bool isActive);
   };
 
   // The latest woken pool (never cleared; owners skip it once destroyed).

@@ -32,11 +32,8 @@ void Progression::Describe(engine::TypeBuilder<Progression>& type) {
   type.Method("ApplyAppearance", &Progression::ApplyAppearance);
 }
 
-void Progression::Set(float target, bool teleport) {
-  value = std::clamp(target, 0.0f, 1.0f);
-  if (teleport) {
-    if (engine::Slider* bar = slider.Get()) bar->SetValue(target);
-  }
+void Progression::JumpTo(float target) {
+  if (engine::Slider* bar = slider.Get()) bar->SetValue(target);
 }
 
 void Progression::Update() {

@@ -1,6 +1,8 @@
 #pragma once
 // The bar widget of a health bar: a slider that eases toward its target value every frame, with a text
 // and an appearance (colours, roundness, outline) that the editor applies to its images.
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -21,7 +23,11 @@ class Progression : public engine::Component {
   static void Describe(engine::TypeBuilder<Progression>& type);
 
   // The target, clamped to [0, 1]; with teleport the slider jumps there at once.
-  void Set(float target, bool teleport);
+  // Inline: every health bar is set every frame.
+  void Set(float target, bool teleport) {
+    value = std::clamp(target, 0.0f, 1.0f);
+    if (teleport) JumpTo(target);
+  }
   float Value() const { return value; }
   // The editor's appearance step, run when a field changes with autoAppearance set: colours and
   // roundness of the images, then the outline (a negative width is set to 0 and leaves the outline as is).
@@ -51,4 +57,8 @@ class Progression : public engine::Component {
  protected:
   // Eases the slider toward the target.
   void Update() override;
+
+ private:
+  // Moves the slider to the target at once.
+  void JumpTo(float target);
 };
