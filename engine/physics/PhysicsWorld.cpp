@@ -98,6 +98,39 @@ const btMatrix3x3& KeptBasis(BasisCache& cache, const Quaternion& rotation) {
   return cache.basis;
 }
 
+// Whether Bullet boxes the object itself at the start of every step: an object kept awake for good. Kinematic
+// bodies and the colliders riding a body are kept so, and nothing but their re-insertion changes that.
+bool BoxedByEveryStep(const btCollisionObject& object) {
+  return object.isKinematicObject() && object.getActivationState() == DISABLE_DEACTIVATION;
+}
+
+// The box Bullet's update gives a kinematic object: its shape's box at its world transform, grown by the
+// contact threshold (the swept box of the continuous mode is only for dynamic bodies).
+void KinematicBox(const btCollisionObject& object, btVector3& boxMin, btVector3& boxMax) {
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), boxMin, boxMax);
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  boxMin -= threshold;
+  boxMax += threshold;
+}
+
+// A box's corners are the first three lanes of each vector; the broadphase reads nothing else of them.
+bool SameCorner(const btVector3& a, const btVector3& b) {
+  return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
+}
+
+// Whether the proxy already holds this box, in the broadphase's moving set and within the volume it keeps
+// there, so that handing it the box again would move nothing in its trees.
+bool HoldsBox(const btDbvtProxy& proxy, const btVector3& boxMin, const btVector3& boxMax) {
+  return proxy.stage != btDbvtBroadphase::STAGECOUNT && SameCorner(boxMin, proxy.m_aabbMin) &&
+         SameCorner(boxMax, proxy.m_aabbMax) && proxy.leaf->volume.Contain(btDbvtVolume::FromMM(boxMin, boxMax));
+}
+
+// Bullet's update refuses a box this large on a non-static object (it stops simulating it, with a warning);
+// well below that bound the answer is the same however the length is summed.
+bool FarBelowRunawaySize(const btVector3& boxMin, const btVector3& boxMax) {
+  return (boxMax - boxMin).length2() < 1e11f;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : EngineService(engine) {
@@ -449,9 +482,33 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
   binding.object->setCollisionShape(binding.shape.shape.get());
   binding.object->setWorldTransform(ColliderWorldTransform(collider));
   if (binding.objectInWorld) {
-    m_world->updateSingleAabb(binding.object.get());
+    UpdateBox(*binding.object);
   } else {
     InsertColliderObject(collider);
+  }
+}
+
+// A box update changes the broadphase even when the box stays: its moving set keeps the proxies updated in the
+// last two steps, and an update restamps the proxy and moves it to the head of the current step's list (its
+// count of update calls feeds only a statistic nothing reads). For an object Bullet boxes itself at the start
+// of every step, that step's own update restamps and moves it again, after any call of ours and before its
+// broadphase reads the lists; moving one proxy leaves the order of the others as it was. So when the
+// broadphase holds the very box the update would give, in its moving set, the call can change nothing.
+// Otherwise the box worked out for the check is handed over as Bullet's update would hand it.
+void PhysicsWorld::UpdateBox(btCollisionObject& object) {
+  if (!BoxedByEveryStep(object)) {
+    m_world->updateSingleAabb(&object);
+    return;
+  }
+  btVector3 boxMin;
+  btVector3 boxMax;
+  KinematicBox(object, boxMin, boxMax);
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (HoldsBox(*static_cast<const btDbvtProxy*>(proxy), boxMin, boxMax)) return;
+  if (object.isStaticObject() || FarBelowRunawaySize(boxMin, boxMax)) {
+    m_broadphase->setAabb(proxy, boxMin, boxMax, m_dispatcher.get());
+  } else {
+    m_world->updateSingleAabb(&object);
   }
 }
 
@@ -550,7 +607,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
   const uint64_t version = transform.PoseVersion();
   if (version == binding.poseVersion) {
     // Only a part moved within the body: the broadphase still has the box of the body as it was.
-    if (binding.boxStale && binding.inWorld) m_world->updateSingleAabb(binding.body.get());
+    if (binding.boxStale && binding.inWorld) UpdateBox(*binding.body);
     binding.boxStale = false;
     return;
   }
@@ -564,7 +621,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
     binding.body->setInterpolationWorldTransform(pose);
     binding.body->activate(true);
   }
-  if (binding.inWorld) m_world->updateSingleAabb(binding.body.get());
+  if (binding.inWorld) UpdateBox(*binding.body);
   binding.boxStale = false;
 }
 
@@ -577,7 +634,7 @@ void PhysicsWorld::TeleportBody(Rigidbody& body) {
   binding.body->setInterpolationWorldTransform(pose);
   binding.poseVersion = transform.PoseVersion();
   if (!body.m_isKinematic) binding.body->activate(true);
-  if (binding.inWorld) m_world->updateSingleAabb(binding.body.get());
+  if (binding.inWorld) UpdateBox(*binding.body);
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody& body) {
@@ -736,7 +793,7 @@ void PhysicsWorld::MoveRiders() {
     const uint64_t version = collider->GetTransform().PoseVersion();
     if (!binding.compoundChild && binding.objectInWorld && version != binding.poseVersion) {
       binding.object->setWorldTransform(ColliderWorldTransform(*collider));
-      m_world->updateSingleAabb(binding.object.get());
+      UpdateBox(*binding.object);
     }
     binding.poseVersion = version;
   }

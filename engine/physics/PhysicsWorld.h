@@ -112,6 +112,8 @@ class PhysicsWorld : public EngineService {
   static bool ColliderInStep(const Collider& collider);
   // Brings a collider that is not in step up to date.
   void SyncCollider(Collider& collider);
+  // Hands the object's box at its world transform to the broadphase, unless that could change nothing.
+  void UpdateBox(btCollisionObject& object);
   void EnsureShape(Collider& collider, const Vector3& scale);
   void InsertColliderObject(Collider& collider);
   void RemoveColliderObject(Collider& collider);

@@ -371,4 +371,92 @@ TEST_F(QueryTest, AMoveOfTheColliderOrAnyParentIsSeenByTheNextQuery) {
   }
 }
 
+// Every object only the scene moves (static colliders, kinematic bodies and the colliders riding them) must
+// have its box where it is in the broadphase after each sync and step: queries and the step trust that box.
+void ExpectBoxesWhereTheObjectsAre(const std::string& when) {
+  const btCollisionObjectArray& objects = PhysicsWorld::Current().BulletWorld().getCollisionObjectArray();
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  for (int i = 0; i < objects.size(); ++i) {
+    const btCollisionObject& object = *objects[i];
+    if (!object.isStaticOrKinematicObject()) continue;
+    btVector3 boxMin;
+    btVector3 boxMax;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), boxMin, boxMax);
+    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    // The fourth lane of a vector is no part of a box.
+    const auto same = [](const btVector3& a, const btVector3& b) { return a.x() == b.x() && a.y() == b.y() && a.z() == b.z(); };
+    // Bullet grows a box by the contact threshold when it updates one, not when the object is added.
+    const bool grown = same(proxy.m_aabbMin, boxMin - threshold) && same(proxy.m_aabbMax, boxMax + threshold);
+    const bool asAdded = same(proxy.m_aabbMin, boxMin) && same(proxy.m_aabbMax, boxMax);
+    EXPECT_TRUE(grown || asAdded) << when << ": object " << i << " has a box elsewhere";
+  }
+}
+
+// Whether the broadphase keeps the collider's own object among its moving proxies (those handed a box in the
+// last two steps); one left alone longer moves to its fixed set, and which set holds a proxy decides when the
+// broadphase drops its pairs, and so the order of the contacts the solver walks.
+bool AmongMovingProxies(const Collider& collider) {
+  const btCollisionObjectArray& objects = PhysicsWorld::Current().BulletWorld().getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    if (objects[i]->getUserPointer() != &collider) continue;
+    return static_cast<const btDbvtProxy*>(objects[i]->getBroadphaseHandle())->stage != btDbvtBroadphase::STAGECOUNT;
+  }
+  ADD_FAILURE() << collider.Name() << " has no object of its own";
+  return false;
+}
+
+// A rig like the board under the camera: a kinematic carrier (a flat box) with a trigger riding it and a static
+// post beside it. Each case moves the rig or a part of it three frames running, and after each query and each
+// step every box must be where its object is, whether the move changed the boxes or posed them where they were.
+TEST_F(QueryTest, BoxesFollowEveryMoveAndAPosedStaticColliderStaysAmongTheMovingProxies) {
+  struct Case {
+    std::string label;
+    bool posesRig;
+    std::function<void(Transform& rig, Transform& carrier, Transform& rider)> move;
+  };
+  const std::vector<Case> cases = {
+      {"rig posed where it is", true,
+       [](Transform& rig, Transform&, Transform&) { rig.SetPositionAndRotation(rig.Position(), rig.Rotation()); }},
+      {"rig moved a hair", true,
+       [](Transform& rig, Transform&, Transform&) { rig.SetPosition(rig.Position() + Vector3(0.01f, 0, 0)); }},
+      {"rig turned a quarter", true, [](Transform& rig, Transform&, Transform&) { rig.Rotate(Vector3(0, 90, 0)); }},
+      {"carrier moved away and back", false,
+       [](Transform&, Transform& carrier, Transform&) {
+         carrier.SetLocalPosition(Vector3(0, 5, 0));
+         carrier.SetLocalPosition(Vector3::Zero());
+       }},
+      {"rider moved on the carrier", false,
+       [](Transform&, Transform&, Transform& rider) { rider.SetLocalPosition(rider.LocalPosition() + Vector3(0.2f, 0, 0)); }},
+  };
+  float height = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    height += 10;
+    Transform& rig = Make("Rig", Vector3(0, height, 0))->GetTransform();
+    SceneObject* carrier = Make("Carrier", Vector3(0, height, 0));
+    carrier->GetTransform().SetParent(&rig);
+    carrier->AddComponent<BoxCollider>()->SetSize(Vector3(2, 0.5f, 1));
+    carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    SceneObject* rider = Make("Rider", Vector3(0, height + 1, 0));
+    rider->GetTransform().SetParent(&carrier->GetTransform());
+    SphereCollider* riderSphere = rider->AddComponent<SphereCollider>();
+    riderSphere->SetRadius(0.3f);
+    riderSphere->SetIsTrigger(true);
+    BoxCollider* post = MakeBox("Post", Vector3(4, height, 0));
+    post->GetTransform().SetParent(&rig);
+    engine.RunFrames(3);
+    for (int frame = 0; frame < 3; ++frame) {
+      c.move(rig, carrier->GetTransform(), rider->GetTransform());
+      EXPECT_EQ(Physics::OverlapSphere(rider->GetTransform().Position(), 0.05f).size(), 1u);
+      ExpectBoxesWhereTheObjectsAre("after the query of frame " + std::to_string(frame));
+      engine.RunFrames(1);
+      ExpectBoxesWhereTheObjectsAre("after the step of frame " + std::to_string(frame));
+      // Bullet boxes no static object itself: posed each frame, the post must be handed its box each frame.
+      if (c.posesRig) {
+        EXPECT_TRUE(AmongMovingProxies(*post)) << "after the step of frame " << frame;
+      }
+    }
+  }
+}
+
 }  // namespace
