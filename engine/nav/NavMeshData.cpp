@@ -122,10 +122,15 @@ float XzGapSquared(const float* center, const float* bounds) {
 // with Detour's arithmetic.
 class NearestPolygonSearch : public dtPolyQuery {
  public:
-  // boundsTile's polygons have their widened bounds in polygonBounds, by polygon index.
+  // boundsTile's polygons have their widened bounds in polygonBounds, by polygon index, and their heights
+  // in surface.
   NearestPolygonSearch(const dtNavMeshQuery& query, const float* center, const dtMeshTile* boundsTile,
-                       const std::vector<float>& polygonBounds)
-      : m_query(query), m_center(center), m_boundsTile(boundsTile), m_polygonBounds(polygonBounds) {}
+                       const std::vector<float>& polygonBounds, const NavPolygonSurface& surface)
+      : m_query(query),
+        m_center(center),
+        m_boundsTile(boundsTile),
+        m_polygonBounds(polygonBounds),
+        m_surface(surface) {}
 
   static constexpr int c_capacity = 64;
 
@@ -139,7 +144,8 @@ class NearestPolygonSearch : public dtPolyQuery {
       m_overflowed = true;
       return;
     }
-    m_candidates[m_count++] = {ref, tile.header->walkableClimb, LowerBound(tile, poly)};
+    const int surfaceIndex = &tile == m_boundsTile ? static_cast<int>(&poly - tile.polys) : -1;
+    m_candidates[m_count++] = {ref, surfaceIndex, tile.header->walkableClimb, LowerBound(tile, poly)};
   }
   void MarkOverflowed() { m_overflowed = true; }
 
@@ -174,6 +180,7 @@ class NearestPolygonSearch : public dtPolyQuery {
  private:
   struct Candidate {
     dtPolyRef ref;
+    int surfaceIndex;  // the polygon's index in the remembered tile, or -1 on another tile
     float walkableClimb;
     float lowerBound;
   };
@@ -190,7 +197,7 @@ class NearestPolygonSearch : public dtPolyQuery {
   // Detour's distance of a polygon from the centre, step for step, and its closest point.
   float Distance(const Candidate& candidate, float* closest) const {
     bool overPolygon = false;
-    m_query.closestPointOnPoly(candidate.ref, m_center, closest, &overPolygon);
+    ClosestPoint(candidate, closest, overPolygon);
     float diff[3];
     dtVsub(diff, m_center, closest);
     if (overPolygon) {
@@ -200,10 +207,26 @@ class NearestPolygonSearch : public dtPolyQuery {
     return dtVlenSqr(diff);
   }
 
+  // Detour's closestPointOnPoly for the candidate. Its checks before the work always pass here (every
+  // candidate is a polygon of the mesh, the centre is finite), and for a centre over a polygon of the
+  // remembered tile its answer is the height the surface gives, at the centre.
+  void ClosestPoint(const Candidate& candidate, float* closest, bool& overPolygon) const {
+    float height = 0.0f;
+    if (candidate.surfaceIndex >= 0 && m_surface.HeightOver(candidate.surfaceIndex, m_center, height)) {
+      closest[0] = m_center[0];
+      closest[1] = height;
+      closest[2] = m_center[2];
+      overPolygon = true;
+      return;
+    }
+    m_query.closestPointOnPoly(candidate.ref, m_center, closest, &overPolygon);
+  }
+
   const dtNavMeshQuery& m_query;
   const float* m_center;
   const dtMeshTile* m_boundsTile;
   const std::vector<float>& m_polygonBounds;
+  const NavPolygonSurface& m_surface;
   Candidate m_candidates[c_capacity];
   int m_count = 0;
   bool m_overflowed = false;
@@ -404,6 +427,7 @@ bool NavMeshData::Init(unsigned char* data, int size) {
   m_boxQuery.reset();
   m_boundsTile = nullptr;
   m_polygonBounds.clear();
+  m_surface = NavPolygonSurface();
   m_distancesStayFinite = false;
   // Detour writes its links into the tile: the bytes are kept as they were before.
   m_bytes.assign(data, data + (size > 0 ? size : 0));
@@ -426,20 +450,21 @@ bool NavMeshData::Init(unsigned char* data, int size) {
     m_bytes.clear();
     return false;
   }
-  RememberPolygonBounds();
+  RememberPolygonBoundsAndHeights();
   RememberWhetherDistancesStayFinite();
   m_boxQuery = std::make_unique<NavBoxQuery>(*m_mesh, *m_filter);
   return true;
 }
 
-// A mesh's polygons never change once it is made, so neither do their bounds.
-void NavMeshData::RememberPolygonBounds() {
+// A mesh's polygons never change once it is made, so neither do their bounds and heights.
+void NavMeshData::RememberPolygonBoundsAndHeights() {
   const dtMeshTile* tile = static_cast<const dtNavMesh*>(m_mesh)->getTile(0);
   if (!tile || !tile->header) return;
   m_polygonBounds.resize(static_cast<size_t>(tile->header->polyCount) * c_boundsPerPolygon);
   for (int p = 0; p < tile->header->polyCount; ++p) {
     WriteWidenedXzBounds(*tile, tile->polys[p], &m_polygonBounds[static_cast<size_t>(p) * c_boundsPerPolygon]);
   }
+  m_surface = NavPolygonSurface(*tile);
   m_boundsTile = tile;
 }
 
@@ -503,7 +528,7 @@ bool NavMeshData::FindNearest(const Vector3& point, const Vector3& halfExtents, 
   const float center[3] = {point.x, point.y, point.z};
   const float extents[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
   float found[3];
-  NearestPolygonSearch search(*m_query, center, m_boundsTile, m_polygonBounds);
+  NearestPolygonSearch search(*m_query, center, m_boundsTile, m_polygonBounds, m_surface);
   if (m_boxQuery && m_boxQuery->Usable()) {
     if (!IsFinite(halfExtents)) return false;  // as Detour's query refuses them
     GatherFromBoxQuery(*m_boxQuery, center, extents, search);

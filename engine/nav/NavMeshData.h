@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/nav/NavMeshHit.h"
+#include "engine/nav/NavPolygonSurface.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -59,7 +60,7 @@ class NavMeshData {
   const dtQueryFilter& Filter() const { return *m_filter; }
 
  private:
-  void RememberPolygonBounds();
+  void RememberPolygonBoundsAndHeights();
   void RememberWhetherDistancesStayFinite();
 
   std::vector<unsigned char> m_bytes;
@@ -70,6 +71,7 @@ class NavMeshData {
   // The nearest-polygon search's first look at each polygon of the tile: its xz bounds, widened.
   const dtMeshTile* m_boundsTile = nullptr;
   std::vector<float> m_polygonBounds;
+  NavPolygonSurface m_surface;  // the same tile's polygon heights
   // Every vertex and the climb are within c_finiteDistanceCoordinate of the origin.
   bool m_distancesStayFinite = false;
 };

@@ -23,6 +23,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBakeFile.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavPolygonSurface.h"
 #include "engine/nav/NavigationService.h"
 
 using namespace engine;
@@ -337,6 +338,28 @@ std::unique_ptr<NavMeshData> BuildVariedMesh() {
   return NavMeshBuilder::Build(geometry, NavMeshBuildSettings{});
 }
 
+// Rolling ground: its detail triangles take corners from the detail mesh's own vertices too.
+std::unique_ptr<NavMeshData> BuildRollingMesh() {
+  constexpr int c_cells = 16;
+  std::vector<Vector3> vertices;
+  std::vector<int> indices;
+  for (int i = 0; i <= c_cells; ++i) {
+    for (int j = 0; j <= c_cells; ++j) {
+      const float x = static_cast<float>(i), z = static_cast<float>(j);
+      vertices.push_back({x, 0.6f * std::sin(0.7f * x) * std::cos(0.5f * z), z});
+    }
+  }
+  for (int i = 0; i < c_cells; ++i) {
+    for (int j = 0; j < c_cells; ++j) {
+      const int a = i * (c_cells + 1) + j, b = a + 1, c = a + c_cells + 1, d = c + 1;
+      indices.insert(indices.end(), {a, b, d, a, d, c});
+    }
+  }
+  NavMeshGeometry geometry;
+  geometry.AddTriangles(vertices, indices, NavMeshSourceRole::Walkable);
+  return NavMeshBuilder::Build(geometry, NavMeshBuildSettings{});
+}
+
 std::vector<std::filesystem::path> BakedMeshFiles() {
   std::vector<std::filesystem::path> files;
   const std::filesystem::path folder = std::filesystem::path(QEL_SOURCE_DIR) / "content" / NavMeshBakeFile::c_folder;
@@ -344,11 +367,15 @@ std::vector<std::filesystem::path> BakedMeshFiles() {
   return files;
 }
 
-// Runs a check on the built mesh and on each of the game's own baked meshes.
+// Runs a check on the built meshes and on each of the game's own baked meshes.
 void CheckBuiltAndBakedMeshes(void (*check)(const NavMeshData& mesh, const std::string& what)) {
   const auto built = BuildVariedMesh();
   ASSERT_TRUE(built);
   check(*built, "built mesh");
+  const auto rolling = BuildRollingMesh();
+  ASSERT_TRUE(rolling);
+  ASSERT_GT(static_cast<const dtNavMesh*>(rolling->Mesh())->getTile(0)->header->detailVertCount, 0);
+  check(*rolling, "rolling mesh");
   int baked = 0;
   for (const std::filesystem::path& file : BakedMeshFiles()) {
     const auto mesh = ReadBakedMesh(file);
@@ -362,6 +389,46 @@ void CheckBuiltAndBakedMeshes(void (*check)(const NavMeshData& mesh, const std::
 TEST(NavMeshNearestTest, TheNearestPolygonIsDetoursOwnOnBuiltAndBakedMeshes) {
   Engine engine;
   CheckBuiltAndBakedMeshes(ExpectNearestAsDetour);
+}
+
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// For a point over a polygon the surface gives the height of Detour's closest point on it, bit for bit,
+// and it answers for nearly every such point (the rest lie over none of the detail triangles, where Detour
+// takes the nearest detail edge, and are left to it).
+void ExpectSurfaceHeightsAsDetour(const NavMeshData& mesh, const std::string& what) {
+  const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh.Mesh())->getTile(0);
+  ASSERT_TRUE(tile && tile->header) << what;
+  const NavPolygonSurface surface(*tile);
+  const dtPolyRef base = mesh.Mesh()->getPolyRefBase(tile);
+  int over = 0, answered = 0, differences = 0;
+  std::ostringstream firstDifferences;
+  for (const Vector3& point : ProbePoints(*tile)) {
+    const float center[3] = {point.x, point.y, point.z};
+    for (int p = 0; p < tile->header->polyCount; ++p) {
+      float expected[3] = {0, 0, 0};
+      bool overPolygon = false;
+      mesh.Query()->closestPointOnPoly(base | static_cast<dtPolyRef>(p), center, expected, &overPolygon);
+      float height = 0.0f;
+      const bool ours = surface.HeightOver(p, center, height);
+      over += overPolygon ? 1 : 0;
+      answered += ours ? 1 : 0;
+      const bool same = !ours || (overPolygon && SameBits(expected[0], center[0]) && SameBits(expected[1], height) &&
+                                  SameBits(expected[2], center[2]));
+      if (!same && differences++ < 5) {
+        firstDifferences << "\n  " << point.ToString() << " on polygon " << p << ": " << height << " against "
+                         << expected[1] << (overPolygon ? "" : " (Detour: not over it)");
+      }
+    }
+  }
+  EXPECT_EQ(differences, 0) << what << firstDifferences.str();
+  EXPECT_GT(over, 1000) << what << ": the probes should often lie over a polygon";
+  EXPECT_GE(answered, over - over / 50) << what << ": " << over << " points over a polygon";
+}
+
+TEST(NavMeshNearestTest, ThePolygonSurfaceGivesDetoursHeightOnBuiltAndBakedMeshes) {
+  Engine engine;
+  CheckBuiltAndBakedMeshes(ExpectSurfaceHeightsAsDetour);
 }
 
 // Every polygon Detour's box query hands over, in its order.
