@@ -282,11 +282,12 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
   const bool moved = !m_hasDestination || (target - m_destination).SqrMagnitude() > 1e-6f;
   NavPolyRef ref = 0;
   Vector3 onMesh;
+  bool overRef = false;
   const Vector3 reach{c_destinationReach, c_destinationReach, c_destinationReach};
   // A destination that did not move asks for no new path, so its polygon and point are never used: only
   // whether the mesh is near, which decides the answer and whether the destination is taken.
-  const bool nearMesh =
-      mesh && (moved ? mesh->FindNearest(target, reach, ref, onMesh) : mesh->HasPolygonNear(target, reach));
+  const bool nearMesh = mesh && (moved ? mesh->FindNearest(target, reach, ref, onMesh, &overRef)
+                                       : mesh->HasPolygonNear(target, reach));
   if (!nearMesh) return false;
   m_destination = target;
   m_hasDestination = true;
@@ -294,7 +295,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
   if (!IsOnNavMesh()) return false;
   if (moved) {
     m_arrived = false;
-    RequestMoveTo(ref, onMesh);
+    RequestMoveTo(ref, onMesh, overRef);
   }
   return true;
 }
@@ -303,12 +304,13 @@ void NavMeshAgent::RequestMove() {
   const NavMeshData* mesh = m_service ? m_service->Mesh() : nullptr;
   NavPolyRef ref = 0;
   Vector3 onMesh = m_destination;
+  bool overRef = false;
   const Vector3 reach{c_destinationReach, c_destinationReach, c_destinationReach};
-  if (mesh) mesh->FindNearest(m_destination, reach, ref, onMesh);
-  RequestMoveTo(ref, onMesh);
+  if (mesh) mesh->FindNearest(m_destination, reach, ref, onMesh, &overRef);
+  RequestMoveTo(ref, onMesh, overRef);
 }
 
-void NavMeshAgent::RequestMoveTo(unsigned int targetRef, const Vector3& targetOnMesh) {
+void NavMeshAgent::RequestMoveTo(unsigned int targetRef, const Vector3& targetOnMesh, bool targetOverRef) {
   dtCrowdAgent* agent = m_service ? m_service->Crowd().EditableAgent(m_crowdIndex) : nullptr;
   if (!agent) return;
   const float pos[3] = {targetOnMesh.x, targetOnMesh.y, targetOnMesh.z};
@@ -316,7 +318,10 @@ void NavMeshAgent::RequestMoveTo(unsigned int targetRef, const Vector3& targetOn
   // every frame, as for an agent chasing another, would keep long searches from ever finishing.
   const bool slide = agent->targetState == DT_CROWDAGENT_TARGET_VALID && !agent->partial && !agent->targetReplan &&
                      agent->targetRef == targetRef && targetRef != 0;
-  if (slide && MoveCorridorTarget(agent->corridor, pos, *m_service->Mesh()->Query(), m_service->Mesh()->Filter())) {
+  // pos has the x and z the nearest search tested against targetRef's outline.
+  const unsigned int outlineHolder = targetOverRef ? targetRef : 0;
+  if (slide && MoveCorridorTarget(agent->corridor, pos, *m_service->Mesh()->Query(), m_service->Mesh()->Filter(),
+                                  outlineHolder)) {
     dtVcopy(agent->targetPos, agent->corridor.getTarget());
     agent->targetRef = agent->corridor.getLastPoly();
     return;

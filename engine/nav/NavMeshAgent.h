@@ -108,7 +108,8 @@ class NavMeshAgent : public Component {
   void ReportOffMesh(const Vector3& position, const char* reason);
   // Asks the crowd for a path to the destination (resolved on the current mesh), or to a resolved point.
   void RequestMove();
-  void RequestMoveTo(unsigned int targetRef, const Vector3& targetOnMesh);
+  // targetOverRef: the nearest search found the destination within targetRef's outline.
+  void RequestMoveTo(unsigned int targetRef, const Vector3& targetOnMesh, bool targetOverRef);
   void MarkArrival(const dtCrowdAgent& agent);
   dtCrowdAgentParams CrowdParams(float maxSpeed) const;
   // Sets every one of the crowd settings.

@@ -152,26 +152,26 @@ class NearestPolygonSearch : public dtPolyQuery {
   // False when more polygons met the box than are kept: Detour's own search must answer then.
   bool Complete() const { return !m_overflowed; }
 
-  // The first polygon of the smallest distance, as Detour picks it; 0 when none met the box.
-  dtPolyRef Nearest(float* nearestPoint) const {
+  // The first polygon of the smallest distance, as Detour picks it, its closest point and whether the
+  // centre lies over it; 0 when none met the box.
+  dtPolyRef Nearest(float* nearestPoint, bool& overNearest) const {
     if (m_count == 0) return 0;
     int first = 0;
     for (int i = 1; i < m_count; ++i) {
       if (m_candidates[i].lowerBound < m_candidates[first].lowerBound) first = i;
     }
-    float firstPoint[3];
-    const float firstDistance = Distance(m_candidates[first], firstPoint);
+    const Measure firstMeasure = Measured(m_candidates[first]);
     dtPolyRef nearest = 0;
     float nearestDistance = std::numeric_limits<float>::max();
     for (int i = 0; i < m_count; ++i) {
       const Candidate& candidate = m_candidates[i];
-      if (candidate.lowerBound > firstDistance) continue;  // farther than the first measured: never the nearest
-      float point[3];
-      const float distance = i == first ? firstDistance : Distance(candidate, point);
-      if (distance < nearestDistance) {
-        nearestDistance = distance;
+      if (candidate.lowerBound > firstMeasure.distance) continue;  // farther than the first measured: never the nearest
+      const Measure measure = i == first ? firstMeasure : Measured(candidate);
+      if (measure.distance < nearestDistance) {
+        nearestDistance = measure.distance;
         nearest = candidate.ref;
-        dtVcopy(nearestPoint, i == first ? firstPoint : point);
+        dtVcopy(nearestPoint, measure.closest);
+        overNearest = measure.overPolygon;
       }
     }
     return nearest;
@@ -194,17 +194,26 @@ class NearestPolygonSearch : public dtPolyQuery {
     return XzGapSquared(m_center, bounds);
   }
 
-  // Detour's distance of a polygon from the centre, step for step, and its closest point.
-  float Distance(const Candidate& candidate, float* closest) const {
-    bool overPolygon = false;
-    ClosestPoint(candidate, closest, overPolygon);
+  struct Measure {
+    float distance;
+    float closest[3];
+    bool overPolygon;
+  };
+
+  // Detour's distance of a polygon from the centre, step for step, its closest point, and whether the
+  // centre lies over it.
+  Measure Measured(const Candidate& candidate) const {
+    Measure measure{};
+    ClosestPoint(candidate, measure.closest, measure.overPolygon);
     float diff[3];
-    dtVsub(diff, m_center, closest);
-    if (overPolygon) {
+    dtVsub(diff, m_center, measure.closest);
+    if (measure.overPolygon) {
       const float above = dtAbs(diff[1]) - candidate.walkableClimb;
-      return above > 0 ? above * above : 0;
+      measure.distance = above > 0 ? above * above : 0;
+    } else {
+      measure.distance = dtVlenSqr(diff);
     }
-    return dtVlenSqr(diff);
+    return measure;
   }
 
   // Detour's closestPointOnPoly for the candidate. Its checks before the work always pass here (every
@@ -522,8 +531,9 @@ bool NavMeshData::SamplePosition(const Vector3& point, float maxDistance, int ar
 }
 
 bool NavMeshData::FindNearest(const Vector3& point, const Vector3& halfExtents, NavPolyRef& ref,
-                              Vector3& nearest) const {
+                              Vector3& nearest, bool* overPolygon) const {
   ref = 0;
+  if (overPolygon) *overPolygon = false;
   if (!m_query || !IsFinite(point)) return false;
   const float center[3] = {point.x, point.y, point.z};
   const float extents[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
@@ -535,13 +545,15 @@ bool NavMeshData::FindNearest(const Vector3& point, const Vector3& halfExtents, 
   } else if (dtStatusFailed(m_query->queryPolygons(center, extents, m_filter.get(), &search))) {
     return false;
   }
+  bool over = false;
   if (search.Complete()) {
-    ref = search.Nearest(found);
+    ref = search.Nearest(found, over);
   } else if (dtStatusFailed(m_query->findNearestPoly(center, extents, m_filter.get(), &ref, found))) {
     ref = 0;
   }
   if (ref == 0) return false;
   nearest = {found[0], found[1], found[2]};
+  if (overPolygon) *overPolygon = over;
   return true;
 }
 

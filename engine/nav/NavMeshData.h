@@ -45,7 +45,11 @@ class NavMeshData {
   // whose area is in areaMask. False (hit.hit false) when none lies that close.
   bool SamplePosition(const Vector3& point, float maxDistance, int areaMask, NavMeshHit& hit) const;
   // The polygon nearest to point among those meeting the box of halfExtents around it; false when none.
-  bool FindNearest(const Vector3& point, const Vector3& halfExtents, NavPolyRef& ref, Vector3& nearest) const;
+  // overPolygon, when asked for, tells that point lies over that polygon, within its outline seen from
+  // above: Detour's own test found it so, and nearest then has point's own x and z, bit for bit. False
+  // when that is not known.
+  bool FindNearest(const Vector3& point, const Vector3& halfExtents, NavPolyRef& ref, Vector3& nearest,
+                   bool* overPolygon = nullptr) const;
   // Whether FindNearest would find a polygon for the same box: the same answer, without measuring any.
   bool HasPolygonNear(const Vector3& point, const Vector3& halfExtents) const;
   // The corner points of the shortest path from `from` to `to`, both first snapped to the mesh within

@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NavTestScene.h"
@@ -84,13 +85,14 @@ std::vector<Vector3> FarPoints(const dtMeshTile& tile) {
 }
 
 // FindNearest answers with the very polygon and point, bit for bit, of Detour's own nearest-polygon search,
-// and HasPolygonNear with whether it finds one.
+// and HasPolygonNear with whether it finds one. FindNearest tells the point is over its polygon only where
+// Detour finds it so, and nearly always there.
 void ExpectNearestAsDetour(const NavMeshData& mesh, const std::string& what) {
   const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh.Mesh())->getTile(0);
   ASSERT_TRUE(tile && tile->header) << what;
   std::vector<Vector3> points = ProbePoints(*tile);
   for (const Vector3& far : FarPoints(*tile)) points.push_back(far);
-  int checked = 0, found = 0, differences = 0;
+  int checked = 0, found = 0, differences = 0, over = 0, expectedOver = 0;
   std::ostringstream firstDifferences;
   // The tallest box meets the mesh from the farthest points too.
   for (const Vector3 extents : {Vector3(5, 5, 5), Vector3(1, 2, 1), Vector3(2, 4, 2), Vector3(0.2f, 0.2f, 0.2f),
@@ -98,15 +100,19 @@ void ExpectNearestAsDetour(const NavMeshData& mesh, const std::string& what) {
     for (const Vector3& point : points) {
       NavPolyRef ref = 0;
       Vector3 nearest;
-      const bool answered = mesh.FindNearest(point, extents, ref, nearest);
+      bool overRef = false;
+      const bool answered = mesh.FindNearest(point, extents, ref, nearest, &overRef);
       const float center[3] = {point.x, point.y, point.z};
       const float halfExtents[3] = {extents.x, extents.y, extents.z};
       dtPolyRef expectedRef = 0;
       float expected[3] = {0, 0, 0};
-      mesh.Query()->findNearestPoly(center, halfExtents, &mesh.Filter(), &expectedRef, expected);
+      bool expectedOverRef = false;
+      mesh.Query()->findNearestPoly(center, halfExtents, &mesh.Filter(), &expectedRef, expected, &expectedOverRef);
       ++checked;
       found += answered ? 1 : 0;
-      const bool same = answered == (expectedRef != 0) && ref == expectedRef &&
+      over += overRef ? 1 : 0;
+      expectedOver += expectedRef != 0 && expectedOverRef ? 1 : 0;
+      const bool same = answered == (expectedRef != 0) && ref == expectedRef && (!overRef || expectedOverRef) &&
                         mesh.HasPolygonNear(point, extents) == (expectedRef != 0) &&
                         (!answered || std::memcmp(&nearest.x, &expected[0], sizeof(float)) == 0) &&
                         (!answered || std::memcmp(&nearest.y, &expected[1], sizeof(float)) == 0) &&
@@ -121,6 +127,7 @@ void ExpectNearestAsDetour(const NavMeshData& mesh, const std::string& what) {
   }
   EXPECT_EQ(differences, 0) << what << ", " << checked << " points:" << firstDifferences.str();
   EXPECT_GT(found, checked / 10) << what << ": the probes should mostly reach the mesh";
+  EXPECT_GE(over, expectedOver - expectedOver / 50) << what << ": " << expectedOver << " points over their polygon";
 }
 
 std::unique_ptr<NavMeshData> ReadBakedMesh(const std::filesystem::path& file) {
@@ -566,12 +573,13 @@ bool SameCorridor(const dtPathCorridor& a, const dtPathCorridor& b) {
 }
 
 // MoveCorridorTarget leaves each corridor as Detour's moveTargetPosition does, and answers as it does, for
-// targets in, on the edges of and beside the corridor's last polygon.
+// targets in, on the edges of and beside the corridor's last polygon, and for those targets put on the mesh
+// by the nearest search, told which polygon's outline holds them.
 void ExpectCorridorTargetAsDetour(const NavMeshData& mesh, const std::string& what) {
   const dtMeshTile& tile = *static_cast<const dtNavMesh*>(mesh.Mesh())->getTile(0);
   std::vector<Vector3> targets = ProbePoints(tile);
   targets.push_back(Vector3(std::nanf(""), 0, 0));
-  int checked = 0, differences = 0, pathKept = 0;
+  int checked = 0, differences = 0, pathKept = 0, keptKnowingTheOutline = 0;
   std::ostringstream firstDifferences;
   dtPathCorridor ours, detours;
   ASSERT_TRUE(ours.init(256) && detours.init(256));
@@ -579,21 +587,34 @@ void ExpectCorridorTargetAsDetour(const NavMeshData& mesh, const std::string& wh
     for (const Vector3& target : targets) {
       // Targets around the corridor's end, and the one that is not finite.
       if (FlatDistance(target, c.target) > 6.0f && std::isfinite(target.x)) continue;
-      LoadCorridor(ours, c);
-      LoadCorridor(detours, c);
-      const bool answered = MoveCorridorTarget(ours, &target.x, *mesh.Query(), mesh.Filter());
-      const bool expected = detours.moveTargetPosition(&target.x, mesh.Query(), &mesh.Filter());
-      ++checked;
-      pathKept += expected && detours.getPathCount() == static_cast<int>(c.path.size()) ? 1 : 0;
-      if ((answered != expected || !SameCorridor(ours, detours)) && differences++ < 5) {
-        firstDifferences << "\n  path of " << c.path.size() << " to " << target.ToString() << ": " << answered
-                         << " with " << ours.getPathCount() << " polygons against " << expected << " with "
-                         << detours.getPathCount();
+      // The target as given, and as the nearest search puts it on the mesh, with the polygon whose
+      // outline the search found to hold it.
+      Vector3 onMesh;
+      NavPolyRef ref = 0;
+      bool overRef = false;
+      const bool snapped = mesh.FindNearest(target, {5, 5, 5}, ref, onMesh, &overRef);
+      const std::pair<Vector3, NavPolyRef> moves[] = {{target, 0}, {onMesh, overRef ? ref : 0}};
+      for (const auto& [to, outlineHolder] : moves) {
+        if (&to == &onMesh && !snapped) continue;
+        LoadCorridor(ours, c);
+        LoadCorridor(detours, c);
+        const bool answered = MoveCorridorTarget(ours, &to.x, *mesh.Query(), mesh.Filter(), outlineHolder);
+        const bool expected = detours.moveTargetPosition(&to.x, mesh.Query(), &mesh.Filter());
+        ++checked;
+        const bool kept = expected && detours.getPathCount() == static_cast<int>(c.path.size());
+        pathKept += kept ? 1 : 0;
+        keptKnowingTheOutline += kept && outlineHolder == c.path.back() ? 1 : 0;
+        if ((answered != expected || !SameCorridor(ours, detours)) && differences++ < 5) {
+          firstDifferences << "\n  path of " << c.path.size() << " to " << to.ToString() << " (outline of "
+                           << outlineHolder << "): " << answered << " with " << ours.getPathCount()
+                           << " polygons against " << expected << " with " << detours.getPathCount();
+        }
       }
     }
   }
   EXPECT_EQ(differences, 0) << what << ", " << checked << " moves:" << firstDifferences.str();
   EXPECT_GT(pathKept, checked / 100) << what << ": some targets should stay in the last polygon";
+  EXPECT_GT(keptKnowingTheOutline, checked / 200) << what << ": some should be known to lie in its outline";
 }
 
 TEST(NavCorridorTargetTest, TheCorridorEndMovesAsDetourMovesItOnBuiltAndBakedMeshes) {
