@@ -44,10 +44,10 @@ NavPolygonSurface::NavPolygonSurface(const dtMeshTile& tile) {
   }
 }
 
-// Detour's closest point on a polygon that is not an off-mesh link starts as the point itself and, when the point lies within
-// the polygon's outline, takes the height of the first of its detail triangles, in the tile's order, that
-// holds the point. Both tests are Detour's own functions on the same corner values in the same order, so
-// the answer is theirs bit for bit.
+// Detour's closest point on a polygon that is not an off-mesh link starts as the point itself and, when
+// the point lies within the polygon's outline, takes the height of the first of its detail triangles, in
+// the tile's order, that holds the point. Both tests are Detour's own functions on the same corner values
+// in the same order, so the answer is theirs bit for bit.
 bool NavPolygonSurface::HeightOver(int polygonIndex, const float* point, float& height) const {
   const Polygon& polygon = m_polygons[static_cast<size_t>(polygonIndex)];
   if (!polygon.ground || !dtPointInPolygon(point, m_outlines.data() + polygon.outlineStart, polygon.cornerCount)) {
