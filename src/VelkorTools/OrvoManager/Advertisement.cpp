@@ -270,17 +270,17 @@ void Advertisement::UpdateBannerEdge() {
   Menus::Utils::SafeArea::AdsHeightChanged(height);
 }
 
-void Advertisement::AnnounceAvailability(bool polled, bool& announced, const std::string& prefix,
-                                         engine::Event<>& onAvailable, engine::Event<>& onNotAvailable) {
-  if (polled == announced) return;
+void Advertisement::AnnounceAvailability(bool polled, bool& announced, const char* prefix, engine::Event<>& onAvailable,
+                                         engine::Event<>& onNotAvailable) {
   announced = polled;
-  AdsManagerDebug(prefix + (announced ? " Available" : " Not Available"));
+  AdsManagerDebug(std::string(prefix) + (announced ? " Available" : " Not Available"));
   (announced ? onAvailable : onNotAvailable).Invoke();
 }
 
 void Advertisement::UpdateInterstitialAvailability() {
   SdkAdvertisement* sdk = Sdk();
   bIsInterstitialAvailable = sdk && sdk->IsInterstitialAvailable();
+  if (bIsInterstitialAvailable == isInterstitialAvailable) return;
   AnnounceAvailability(bIsInterstitialAvailable, isInterstitialAvailable, "[Interstitial]", OnInterstitialAvailable,
                        OnInterstitialNotAvailable);
 }
@@ -288,6 +288,7 @@ void Advertisement::UpdateInterstitialAvailability() {
 void Advertisement::UpdateRewardedAvailability() {
   SdkAdvertisement* sdk = Sdk();
   bIsRewardedVideoAvailable = sdk && sdk->IsRewardedVideoAvailable();
+  if (bIsRewardedVideoAvailable == isRewardedVideoAvailable) return;
   AnnounceAvailability(bIsRewardedVideoAvailable, isRewardedVideoAvailable, "[Rewarded]", OnRewardedVideoAvailable,
                        OnRewardedVideoNotAvailable);
 }

@@ -92,8 +92,9 @@ class Advertisement : public Core::DesignPatterns::Singleton<Advertisement> {
   void UpdateBannerEdge();
   void UpdateInterstitialAvailability();
   void UpdateRewardedAvailability();
-  // Writes the polled availability into the announced one and raises its edge when it changed.
-  void AnnounceAvailability(bool polled, bool& announced, const std::string& prefix, engine::Event<>& onAvailable,
+  // Writes a polled availability that differs from the announced one into it and raises its edge. Called
+  // only on the rare frame that has a change, so the prefix stays a literal until then.
+  void AnnounceAvailability(bool polled, bool& announced, const char* prefix, engine::Event<>& onAvailable,
                             engine::Event<>& onNotAvailable);
   void StartAutomaticInterstitial();
   void OnTouchDown(const TouchInput::FingerTouch& finger);
