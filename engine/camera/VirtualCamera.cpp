@@ -1,6 +1,7 @@
 #include "engine/camera/VirtualCamera.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/camera/Camera.h"
@@ -36,11 +37,24 @@ void VirtualCamera::SetFieldOfView(float degrees) {
 }
 
 CameraPose VirtualCamera::Pose() const {
+  const VersionedPose& world = WorldPose();
   CameraPose pose;
-  pose.position = GetTransform().Position();
-  pose.rotation = GetTransform().Rotation();
+  pose.position = world.position;
+  pose.rotation = world.rotation;
   pose.lens = m_lens;
   return pose;
+}
+
+// Read again only when the pose version moved: a version that stands means nothing on the way to the root was
+// posed or re-parented, so the world pose is what was read. (A placement that poses the transform again with
+// its own values carries the reading over to the new version; see below.)
+const VirtualCamera::VersionedPose& VirtualCamera::WorldPose() const {
+  const Transform& transform = GetTransform();
+  const uint64_t version = transform.PoseVersion();
+  if (!m_readPose.known || m_readPose.poseVersion != version) {
+    m_readPose = {true, version, transform.Position(), transform.Rotation()};
+  }
+  return m_readPose;
 }
 
 void VirtualCamera::UpdatePlacement() {
@@ -48,13 +62,45 @@ void VirtualCamera::UpdatePlacement() {
   const Transform* follow = m_followTarget.Get();
   const Transform* lookAt = m_lookAtTarget.Get();
   if (!follow && !lookAt) return;
-  const Vector3 position = follow ? follow->Position() + m_followOffset : transform.Position();
-  Quaternion rotation = transform.Rotation();
+  const VersionedPose& world = WorldPose();
+  const Vector3 position = follow ? follow->Position() + m_followOffset : world.position;
+  Quaternion rotation = world.rotation;
   if (lookAt) {
     const Vector3 toTarget = lookAt->Position() - position;
     if (toTarget.SqrMagnitude() > 1e-10f) rotation = Quaternion::LookRotation(toTarget);
   }
-  transform.SetPositionAndRotation(position, rotation);
+  PlaceAt(transform, position, rotation);
+}
+
+void VirtualCamera::PlaceAt(Transform& transform, const Vector3& position, const Quaternion& rotation) {
+  if (RepeatsLastPlacement(transform, position, rotation)) {
+    PoseAgainWithTheSameValues(transform);
+  } else {
+    transform.SetPositionAndRotation(position, rotation);
+  }
+  m_placement = {true, transform.PoseVersion(), position, rotation};
+}
+
+// The local pose a set stores is worked out from the world pose given and the parents' poses alone. When the
+// world pose is the last one bit for bit and the transform's pose version is the one it had right after
+// that set, nothing on the way to the root has been posed or re-parented since (and the transform is the
+// same one: a new transform draws a version never seen before), so the set would store the very local pose
+// the transform holds.
+bool VirtualCamera::RepeatsLastPlacement(const Transform& transform, const Vector3& position,
+                                         const Quaternion& rotation) const {
+  return m_placement.known && transform.PoseVersion() == m_placement.poseVersion &&
+         std::memcmp(&position, &m_placement.position, sizeof position) == 0 &&
+         std::memcmp(&rotation, &m_placement.rotation, sizeof rotation) == 0;
+}
+
+// What such a set still does, and so what this does: it stores the local pose as it is and counts as one
+// pose change, as any set does (the pose version and the engine's pose count move, its remembered world pose
+// is forgotten, the pose hook runs), without working the local pose out again. The world pose stays what it
+// was, so Pose()'s reading of it holds for the new version too.
+void VirtualCamera::PoseAgainWithTheSameValues(Transform& transform) {
+  const bool readingHolds = m_readPose.known && m_readPose.poseVersion == transform.PoseVersion();
+  transform.SetLocalPosition(transform.LocalPosition());
+  if (readingHolds) m_readPose.poseVersion = transform.PoseVersion();
 }
 
 void VirtualCamera::Awake() {

@@ -9,6 +9,7 @@
 #include "engine/camera/CameraLens.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -57,12 +58,28 @@ class VirtualCamera : public Component {
   void OnDisable() override;
 
  private:
+  // A world pose of the camera's object, with the transform's pose version it goes with.
+  struct VersionedPose {
+    bool known = false;
+    uint64_t poseVersion = 0;
+    Vector3 position;
+    Quaternion rotation;
+  };
+
+  // The transform's world pose, read once per pose version.
+  const VersionedPose& WorldPose() const;
+  void PlaceAt(Transform& transform, const Vector3& position, const Quaternion& rotation);
+  bool RepeatsLastPlacement(const Transform& transform, const Vector3& position, const Quaternion& rotation) const;
+  void PoseAgainWithTheSameValues(Transform& transform);
+
   int m_priority = c_defaultPriority;
   Ref<Transform> m_followTarget;
   Ref<Transform> m_lookAtTarget;
   Vector3 m_followOffset;
   CameraLens m_lens;
   uint64_t m_activationSequence = 0;  // set when it goes live
+  VersionedPose m_placement;          // the pose last given to the transform, and its version right after
+  mutable VersionedPose m_readPose;   // the transform's world pose as Pose() last read it
 };
 
 }  // namespace engine

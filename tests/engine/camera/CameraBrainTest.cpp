@@ -196,6 +196,51 @@ TEST_F(CameraBrainTest, TargetsPlaceTheCameraAndTheBrainRunsAfterTweensAndBefore
   EXPECT_NEAR(Vector3::Angle(view.Forward(), castle.Position() - view.Position()), 0.0f, 0.05f);
 }
 
+// A camera that follows a still target is placed at the same pose frame after frame. Each placement must
+// still be a pose change, and land where a fresh set would put it once its parents or its own transform
+// moved in between; the brain must show where a camera is now, also after leaving it and coming back.
+TEST_F(CameraBrainTest, AStillFollowingCameraIsPosedEveryFrameAndFollowsWhatMovesItsParentsOrItself) {
+  CameraBlendDefinition cut;
+  cut.style = CameraBlendStyle::Cut;
+  brain->SetDefaultBlend(cut);
+  Transform& rig = SceneObject::Create("rig")->GetTransform();
+  Transform& hero = SceneObject::Create("hero")->GetTransform();
+  hero.SetPosition({1, 0, 2});
+  VirtualCamera* follow = MakeCamera("follow", {0, 0, 0}, 5);
+  follow->GetTransform().SetParent(&rig);
+  follow->SetFollowTarget(&hero);
+  follow->SetFollowOffset({0, 5, -10});
+  Transform& view = follow->GetTransform();
+  const auto expectPlacedAt = [&](const Vector3& expected, const char* when) {
+    EXPECT_LT(Vector3::Distance(view.Position(), expected), 1e-4f) << when;
+    EXPECT_EQ(camera->GetTransform().Position(), view.Position()) << when;
+  };
+  engine.RunFrames(3);
+  expectPlacedAt({1, 5, -8}, "still");
+  const uint64_t version = view.PoseVersion();
+  const uint64_t poseChanges = Transform::PoseChangeCount();
+  engine.Step();
+  EXPECT_NE(view.PoseVersion(), version);
+  EXPECT_GT(Transform::PoseChangeCount(), poseChanges);
+
+  rig.SetPositionAndRotation({3, 1, 0}, Quaternion::Euler(0, 40, 0));
+  engine.Step();
+  expectPlacedAt({1, 5, -8}, "after the parent moved and turned");
+  view.SetLocalPosition({50, 50, 50});
+  engine.Step();
+  expectPlacedAt({1, 5, -8}, "after it was moved itself");
+
+  // Left for a camera of higher priority, moved while not shown, then still again, then shown again.
+  VirtualCamera* other = MakeCamera("other", {0, 30, 0}, 10);
+  engine.Step();
+  EXPECT_EQ(camera->GetTransform().Position(), other->GetTransform().Position());
+  hero.SetPosition({-4, 0, 6});
+  engine.RunFrames(3);
+  other->SetPriority(0);
+  engine.Step();
+  expectPlacedAt({-4, 5, -4}, "shown again");
+}
+
 TEST_F(CameraBrainTest, LensFieldOfViewIsClampedIntoItsRange) {
   LogCapture log;
   VirtualCamera* v = MakeCamera("v", {0, 0, 0}, 1);

@@ -137,13 +137,41 @@ void UAHand::ShowSelectedLook() {
 }
 
 void UAHand::ApplyPivot() {
-  if (engine::RectTransform* root = pivot.Get()) {
-    root->SetRotation(PivotTurn());
-    root->SetPosition(pivotPosition);
-    root->SetLocalScale(pivotSize);
-  }
+  if (engine::RectTransform* root = pivot.Get()) PosePivot(*root);
   if (engine::RectTransform* circle = circleRT.Get()) circle->SetLocalScale(pivotSize * circleSize);
   SetAlpha(circleImage.Get(), circleOpacity);
+}
+
+void UAHand::PosePivot(engine::RectTransform& root) {
+  const engine::Quaternion& turn = PivotTurn();
+  if (PivotPoseRepeats(root, turn)) {
+    // The three sets would store what the pivot holds; what they still do is count as pose changes (the
+    // pivot's pose version and the engine's pose count move, which caches and the physics world's "anything
+    // moved?" check read; remembered world poses are forgotten; the rect's pose hook runs, which with an
+    // unchanged local position changes nothing). One pose change with the values it holds does all that:
+    // stamps are only ever compared for equality and order, never counted, so one stamp in place of three is
+    // seen as the same change. The remembered lossy scale, which only the scale set forgets, stays right: it
+    // is the product of the same scales.
+    root.SetLocalPosition(root.LocalPosition());
+  } else {
+    root.SetRotation(turn);
+    root.SetPosition(pivotPosition);
+    root.SetLocalScale(pivotSize);
+    m_pivotPose = {true, 0, turn, pivotPosition, pivotSize};
+  }
+  m_pivotPose.poseVersion = root.PoseVersion();
+}
+
+// Each set stores a value worked out from its argument and the parents' poses alone (the world turn and
+// position under the parent, the scale as given). With the same arguments bit for bit and the pivot's pose
+// version as it was after the last pose, nothing on its way to the root has been posed or re-parented since
+// (and it is the same transform: a new one draws a version never seen before), so they would store the very
+// values it holds.
+bool UAHand::PivotPoseRepeats(const engine::RectTransform& root, const engine::Quaternion& turn) const {
+  return m_pivotPose.known && root.PoseVersion() == m_pivotPose.poseVersion &&
+         std::memcmp(&turn, &m_pivotPose.turn, sizeof turn) == 0 &&
+         std::memcmp(&pivotPosition, &m_pivotPose.position, sizeof pivotPosition) == 0 &&
+         std::memcmp(&pivotSize, &m_pivotPose.size, sizeof pivotSize) == 0;
 }
 
 // The turn is a pure function of the angles, and they change only with the tuning angle: the same angle

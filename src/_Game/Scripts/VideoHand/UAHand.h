@@ -69,6 +69,10 @@ class UAHand : public engine::Component {
   void FollowFinger(float realDelta);
   void ShowSelectedLook();
   void ApplyPivot();
+  // Turns, places and scales the pivot, or poses it again with the values it holds when that is what the sets
+  // would store.
+  void PosePivot(engine::RectTransform& root);
+  bool PivotPoseRepeats(const engine::RectTransform& root, const engine::Quaternion& turn) const;
   // The pivot's turn for pivotRotation, made again only when the angles change.
   const engine::Quaternion& PivotTurn();
   static void SetAlpha(engine::Image* target, float alpha);
@@ -80,4 +84,14 @@ class UAHand : public engine::Component {
   engine::Vector3 m_turnAngles;  // the angles m_turn was made from
   engine::Quaternion m_turn;
   bool m_turnKnown = false;
+  // The values the pivot was last turned, placed and scaled to, and its pose version after the last frame's
+  // pose.
+  struct PivotPose {
+    bool known = false;
+    uint64_t poseVersion = 0;
+    engine::Quaternion turn;
+    engine::Vector3 position;
+    engine::Vector3 size;
+  };
+  PivotPose m_pivotPose;
 };

@@ -106,6 +106,32 @@ TEST_F(UAHandTest, TheCircleStaysClearWhileHeldThenFadesInOverTheDurationAndTheP
   EXPECT_NEAR(pivot->EulerAngles().z, 300.0f, 1e-3f);
 }
 
+// With nothing changed the pivot is posed with the same values every frame: each frame must still be a pose
+// change, and the pivot must be put where it belongs once it or its parent moved in between.
+TEST_F(UAHandTest, AStillPivotIsPosedEveryFrameAndPutBackAfterItOrItsParentMoved) {
+  hand->size = 3.0f;
+  hand->angle = 30.0f;
+  engine.RunFrames(3);
+  const auto expectPosed = [this](const char* when) {
+    EXPECT_LT(Vector3::Distance(pivot->Position(), self->Position()), 1e-3f) << when;
+    EXPECT_NEAR(pivot->EulerAngles().z, 30.0f, 1e-3f) << when;
+    EXPECT_EQ(pivot->LocalScale(), Vector3(3, 3, 3)) << when;
+  };
+  expectPosed("still");
+  const uint64_t version = pivot->PoseVersion();
+  engine.Step();
+  EXPECT_NE(pivot->PoseVersion(), version);
+
+  pivot->SetLocalPosition(Vector3(99, 99, 0));
+  pivot->SetLocalScale(Vector3(1, 1, 1));
+  pivot->SetLocalEulerAngles(Vector3(0, 0, 5));
+  engine.Step();
+  expectPosed("after it was moved");
+  self->SetRotation(engine::Quaternion::Euler(Vector3(0, 0, 20)));  // turns in place: the same arguments
+  engine.Step();
+  expectPosed("after its parent turned");
+}
+
 TEST_F(UAHandTest, AnInactiveHandStaysWhereItIsIgnoresPressesAndKeepsItsCircle) {
   script->Tap(0, Vector2(100, 100));
   PlayScript();
