@@ -171,7 +171,14 @@ std::string Character::GetLevelByName(const std::string& name) {
 // --- Per frame
 
 void Character::Update() {
-  if (m_isDead || !m_isInit) return;
+  if (m_isDead) {
+    // Death is for good (only Awake clears the flag, before the first frame), and a dead character does
+    // nothing in its frame, nor does an enemy warrior's own part: it leaves the frame list, which keeps the
+    // others in their order.
+    SetFrameCallbacks(0);
+    return;
+  }
+  if (!m_isInit) return;
   engine::NavMeshAgent* const agent = m_navMeshAgent.Get();
   if (!agent) return;
   Character* const target = m_currentTarget.Get();

@@ -18,7 +18,13 @@ using engine::Vector3;
 VisualCharacter::VisualCharacter() { SetFrameCallbacks(engine::c_callbackUpdate); }
 
 void VisualCharacter::Update() {
-  if (!m_displayText) return;
+  if (!m_displayText) {
+    // A hidden label is never shown again (DisplayText can only keep or clear the flag, and nothing else
+    // writes it once the look is made), so every later call would return here: the look leaves the frame
+    // list, which keeps the others in their order.
+    SetFrameCallbacks(0);
+    return;
+  }
   UICharacterText* labels = UICharacterText::INSTANCE.Get();
   if (!labels) return;
   const engine::Transform& anchor = m_textPosition ? *m_textPosition : GetTransform();

@@ -379,6 +379,8 @@ TEST_F(OverlayTest, LabelsCarryTheOwnersTextAndBackgroundAndPiecesShowTheirLevel
   EXPECT_NEAR(label->self->Position().y, screen.y, 1e-2f);
   ASSERT_EQ(numbers->Entities().size(), 1u);
   EXPECT_EQ(static_cast<const UITexts::UIText*>(numbers->Entities()[0].get())->tmp->GetText(), "4");
+  m_engine.RunFrames(3);
+  EXPECT_TRUE(label->active);  // asked for again every frame while displayed
 
   // Once hidden, a look's label stays hidden.
   look->DisplayText(false, "Default");
