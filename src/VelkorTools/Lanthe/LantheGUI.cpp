@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "VelkorTools/Lanthe/Agent.h"
 #include "VelkorTools/Lanthe/CounterAgent.h"
@@ -109,25 +111,49 @@ void LantheGUI::HandleLog(const std::string& logString, const std::string& stack
 
 void LantheGUI::Log(const std::string& log, const std::string&, engine::LogType type) {
   if (!logAgent || !logsHolder) return;
+  std::string prefix;
+  switch (type) {
+    case engine::LogType::Error: prefix = "<sprite name=error>"; break;
+    case engine::LogType::Warning: prefix = "<sprite name=warning>"; break;
+    case engine::LogType::Log: prefix = "<sprite name=log>"; break;
+    default: break;
+  }
+  // Everything the line shows is taken now: its text with the clock of this moment, and the font.
+  WaitingLine line;
+  line.text = prefix + " " + LocalClockText() + log;
+  if (settings) line.font = settings->basic;
+  m_waitingLines.push_back(std::move(line));
+  if (LogsPageActive()) MakeWaitingLines();
+}
+
+bool LantheGUI::LogsPageActive() const { return logsHolder && logsHolder->GetSceneObject().ActiveInHierarchy(); }
+
+void LantheGUI::MakeWaitingLines() {
+  // Taken out first: a line's own set-up may log, and that line waits behind these.
+  const std::vector<WaitingLine> waiting = std::exchange(m_waitingLines, {});
+  for (const WaitingLine& line : waiting) MakeLine(line);
+}
+
+void LantheGUI::MakeLine(const WaitingLine& waiting) {
+  if (!logAgent || !logsHolder) return;
   engine::SceneObject* line = engine::ObjectCloner::Instantiate(*logAgent, &logsHolder->GetTransform(), false);
   engine::Text* text = line->GetComponent<engine::Text>();
   if (!text) text = line->GetComponentInChildren<engine::Text>(true);
   if (text) {
-    if (settings) text->SetFont(settings->basic);
-    std::string prefix;
-    switch (type) {
-      case engine::LogType::Error: prefix = "<sprite name=error>"; break;
-      case engine::LogType::Warning: prefix = "<sprite name=warning>"; break;
-      case engine::LogType::Log: prefix = "<sprite name=log>"; break;
-      default: break;
-    }
-    text->SetText(prefix + " " + LocalClockText() + log);
+    if (waiting.font) text->SetFont(*waiting.font);
+    text->SetText(waiting.text);
     logs.push_back(text);
   }
   line->SetActive(true);
 }
 
+const std::vector<engine::Ref<engine::Text>>& LantheGUI::LogLines() {
+  MakeWaitingLines();
+  return logs;
+}
+
 void LantheGUI::ClearLogs() {
+  m_waitingLines.clear();
   for (const engine::Ref<engine::Text>& line : logs) {
     if (line) engine::Object::Destroy(&line->GetSceneObject());
   }
@@ -143,6 +169,7 @@ void LantheGUI::OpenAgents() {
 
 void LantheGUI::OpenLogs() {
   if (logsPanel) logsPanel->GetSceneObject().SetActive(true);
+  if (LogsPageActive()) MakeWaitingLines();
   if (agentsPanel) agentsPanel->GetSceneObject().SetActive(false);
   if (settings && logsButtonImage) logsButtonImage->SetColor(settings->button);
   if (settings && agentsButtonImage) agentsButtonImage->SetColor(settings->dark);
@@ -165,6 +192,7 @@ void LantheGUI::SetWindowPartsActive(bool active) {
 void LantheGUI::Show() {
   Refresh();
   SetWindowPartsActive(true);
+  if (LogsPageActive()) MakeWaitingLines();
   shown = true;
 }
 
@@ -330,6 +358,8 @@ void LantheGUI::Rebuild() {
 }
 
 void LantheGUI::Update() {
+  // The page may have been opened from outside the window's own buttons.
+  if (!m_waitingLines.empty() && LogsPageActive()) MakeWaitingLines();
   if (m_rebuildFrame >= 0 && engine::Time::FrameCount() > m_rebuildFrame) {
     m_rebuildFrame = -1;
     Rebuild();
@@ -339,6 +369,7 @@ void LantheGUI::Update() {
 void LantheGUI::Resize(float size) {
   if (!settings) return;
   settings->size = size;
+  MakeWaitingLines();  // every line takes the new size, as one made before would
   for (const engine::Ref<Minion>& panel : minions) {
     if (!panel) continue;
     if (panel->fieldLayout) panel->fieldLayout->SetCellSize({size * 400.0f, size * 200.0f});

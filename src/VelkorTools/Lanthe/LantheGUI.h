@@ -3,6 +3,7 @@
 // agent per member; the logs tab mirrors every line of the engine's log. The window rebuilds its panels
 // whenever it is shown, and can lift one agent out to watch it alone (focus). Its look comes from a
 // Settings asset; window, panel, agents and log line are templates.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,14 @@ class LantheGUI : public engine::Component {
   LantheGUI();
   static void Describe(engine::TypeBuilder<LantheGUI>& type);
 
-  // Log view.
+  // Log view. A line's object is made when the logs page can show it: at once while the page is open,
+  // otherwise when it opens (or the window is resized), so a session that never looks at the logs makes
+  // no object for them. Each line keeps its text and font as they were when it was logged.
   void HandleLog(const std::string& logString, const std::string& stackTrace, engine::LogType type);
   void Log(const std::string& log, const std::string& trace, engine::LogType type);
   void ClearLogs();
+  // The lines' texts in order, every line made.
+  const std::vector<engine::Ref<engine::Text>>& LogLines();
 
   // Tabs and visibility.
   void OpenAgents();
@@ -75,7 +80,6 @@ class LantheGUI : public engine::Component {
   // State.
   bool shown = false;
   std::vector<engine::Ref<Minion>> minions;
-  std::vector<engine::Ref<engine::Text>> logs;
   engine::Ref<engine::RectTransform> focused;  // the watched agent
   engine::Ref<engine::Transform> parent;       // its parent before watching
   float width = 0.0f;                          // its width before watching
@@ -95,7 +99,18 @@ class LantheGUI : public engine::Component {
   // Fonts and layout of the panels made this frame, one frame later.
   void Rebuild();
 
+  // A logged line whose object is not made yet.
+  struct WaitingLine {
+    std::string text;
+    std::optional<std::string> font;  // none without settings
+  };
+  bool LogsPageActive() const;
+  void MakeWaitingLines();
+  void MakeLine(const WaitingLine& waiting);
+
   int64_t m_rebuildFrame = -1;  // the frame the pending rebuild was asked in
+  std::vector<engine::Ref<engine::Text>> logs;  // the lines made, in order
+  std::vector<WaitingLine> m_waitingLines;      // logged after them, in order
 };
 
 }  // namespace VelkorTools::Lanthe

@@ -19,6 +19,7 @@
 #include "VelkorTools/Lanthe/NiceToggle.h"
 #include "VelkorTools/Lanthe/Minion.h"
 #include "VelkorTools/Lanthe/RegisterTypes.h"
+#include "VelkorTools/Lanthe/Settings.h"
 #include "VelkorTools/Lanthe/SizeAnimation.h"
 #include "VelkorTools/Lanthe/SliderAgent.h"
 #include "VelkorTools/Lanthe/ToggleAgent.h"
@@ -304,12 +305,47 @@ TEST_F(InspectorTest, LogLinesCarryTheKindsIconAndTheLocalTimeWithoutLeadingZero
   engine::Log::Warning("careful");
   engine::Log::Exception("std::runtime_error", "x");
   engine::Log::Info("note");
-  ASSERT_EQ(gui->logs.size(), 3u);
-  EXPECT_EQ(gui->logs[0]->GetText(), "<sprite name=warning> [9:5:3] careful");
-  EXPECT_EQ(gui->logs[1]->GetText().rfind(" [9:5:3] ", 0), 0u);
-  EXPECT_EQ(gui->logs[2]->GetText(), "<sprite name=log> [9:5:3] note");
+  const auto& lines = gui->LogLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0]->GetText(), "<sprite name=warning> [9:5:3] careful");
+  EXPECT_EQ(lines[1]->GetText().rfind(" [9:5:3] ", 0), 0u);
+  EXPECT_EQ(lines[2]->GetText(), "<sprite name=log> [9:5:3] note");
   gui->ClearLogs();
-  EXPECT_TRUE(gui->logs.empty());
+  EXPECT_TRUE(gui->LogLines().empty());
+}
+
+TEST_F(InspectorTest, LinesLoggedWithTheLogsPageClosedAppearWhenItOpensWithTheirOwnTimeInOrder) {
+  const double nine = 1767225600.0 + 9 * 3600;
+  const engine::Transform& holder = gui->logsHolder->GetTransform();
+  gui->ClearLogs();
+  const int before = holder.ChildCount();
+  engine.VirtualClock()->SetUtcSeconds(nine + 3);
+  engine::Log::Info("first");
+  engine.VirtualClock()->SetUtcSeconds(nine + 10);
+  engine::Log::Warning("second");
+  EXPECT_EQ(holder.ChildCount(), before);  // the page is closed: nothing is made yet
+
+  gui->OpenLogs();
+  EXPECT_EQ(holder.ChildCount(), before + 2);
+  engine.VirtualClock()->SetUtcSeconds(nine + 20);
+  engine::Log::Info("third");
+  EXPECT_EQ(holder.ChildCount(), before + 3);  // made at once while the page is open
+
+  gui->OpenAgents();
+  engine::Log::Info("fourth");
+  gui->Resize(0.5f);  // a line still waiting takes the new size like the others
+  const auto& lines = gui->LogLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0]->GetText(), "<sprite name=log> [9:0:3] first");
+  EXPECT_EQ(lines[1]->GetText(), "<sprite name=warning> [9:0:10] second");
+  EXPECT_EQ(lines[2]->GetText(), "<sprite name=log> [9:0:20] third");
+  EXPECT_EQ(lines[3]->GetText(), "<sprite name=log> [9:0:20] fourth");
+  for (const auto& line : lines) EXPECT_EQ(line->FontSize(), gui->settings->HeaderSize()) << line->GetText();
+
+  engine::Log::Info("dropped");
+  gui->ClearLogs();  // a waiting line goes with the others
+  gui->OpenLogs();
+  EXPECT_TRUE(gui->LogLines().empty());
 }
 
 TEST_F(InspectorTest, ToggleOpensAndClosesButNotWhileWatching) {
