@@ -1,6 +1,7 @@
 #include "engine/data/ObjectCloner.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <typeinfo>
 #include <unordered_map>
@@ -53,6 +54,30 @@ Object* Remap(Object* object, const CopyMap& copies) {
 }
 
 void CopyFields(const TypeInfo& type, const void* from, void* to, const CopyMap& copies);
+void CopyValue(const ValueType& type, const void* from, void* to, const CopyMap& copies);
+
+// The kinds that need more than a plain assignment live in their own functions, so that the copy of a
+// plain value (most fields) stays a short call.
+[[gnu::noinline]] void CopyString(const void* from, void* to) { Assign<std::string>(from, to); }
+
+[[gnu::noinline]] void CopyReference(const ValueType& type, const void* from, void* to, const CopyMap& copies) {
+  Object* original = type.getRef(from);
+  // A remapped target of another class (can't happen with exact copies) falls back to the original.
+  if (!type.setRef(to, Remap(original, copies))) type.setRef(to, original);
+}
+
+[[gnu::noinline]] void CopyList(const ValueType& type, const void* from, void* to, const CopyMap& copies) {
+  const size_t size = type.listSize(from);
+  type.listResize(to, 0);
+  type.listResize(to, size);
+  for (size_t i = 0; i < size; ++i) CopyValue(*type.element, type.listAtConst(from, i), type.listAt(to, i), copies);
+}
+
+[[gnu::noinline]] void CopyCalls(const ValueType& type, const void* from, void* to, const CopyMap& copies) {
+  std::vector<PersistentCall> calls = type.getCalls(from);
+  for (PersistentCall& call : calls) call.target = Ref<Object>(Remap(call.target.Get(), copies));
+  type.setCalls(to, calls);
+}
 
 void CopyValue(const ValueType& type, const void* from, void* to, const CopyMap& copies) {
   switch (type.kind) {
@@ -62,7 +87,7 @@ void CopyValue(const ValueType& type, const void* from, void* to, const CopyMap&
     case ValueKind::Int64: Assign<int64_t>(from, to); return;
     case ValueKind::Float: Assign<float>(from, to); return;
     case ValueKind::Double: Assign<double>(from, to); return;
-    case ValueKind::String: Assign<std::string>(from, to); return;
+    case ValueKind::String: CopyString(from, to); return;
     case ValueKind::Enum: type.setEnum(to, type.getEnum(from)); return;
     case ValueKind::Vector2: Assign<Vector2>(from, to); return;
     case ValueKind::Vector3: Assign<Vector3>(from, to); return;
@@ -70,26 +95,10 @@ void CopyValue(const ValueType& type, const void* from, void* to, const CopyMap&
     case ValueKind::Quaternion: Assign<Quaternion>(from, to); return;
     case ValueKind::Color: Assign<Color>(from, to); return;
     case ValueKind::Rect: Assign<Rect>(from, to); return;
-    case ValueKind::ObjectRef: {
-      Object* original = type.getRef(from);
-      // A remapped target of another class (can't happen with exact copies) falls back to the original.
-      if (!type.setRef(to, Remap(original, copies))) type.setRef(to, original);
-      return;
-    }
-    case ValueKind::List: {
-      const size_t size = type.listSize(from);
-      type.listResize(to, 0);
-      type.listResize(to, size);
-      for (size_t i = 0; i < size; ++i) CopyValue(*type.element, type.listAtConst(from, i), type.listAt(to, i), copies);
-      return;
-    }
+    case ValueKind::ObjectRef: CopyReference(type, from, to, copies); return;
+    case ValueKind::List: CopyList(type, from, to, copies); return;
     case ValueKind::Struct: CopyFields(*type.structType, from, to, copies); return;
-    case ValueKind::EventList: {
-      std::vector<PersistentCall> calls = type.getCalls(from);
-      for (PersistentCall& call : calls) call.target = Ref<Object>(Remap(call.target.Get(), copies));
-      type.setCalls(to, calls);
-      return;
-    }
+    case ValueKind::EventList: CopyCalls(type, from, to, copies); return;
   }
 }
 
@@ -109,22 +118,39 @@ void CopyFields(const TypeInfo& type, const void* from, void* to, const CopyMap&
   type.RunAfterRead(to);
 }
 
-// The registered class of a component's exact C++ class. Remembering what the registry answered can't
-// change a result: a class keeps its first registration for the life of the process and is never
-// unregistered. A class not registered yet is asked for again each time, as it may be registered later.
-const TypeInfo* RegisteredClassOf(const Component& component) {
-  static std::unordered_map<const std::type_info*, const TypeInfo*> known;
+// A component's exact C++ class as the clone copies it: its registered class, and how far that class's
+// part of an instance lies from the instance's Object part.
+struct ComponentClass {
+  const TypeInfo* type = nullptr;
+  std::ptrdiff_t partOffset = 0;
+
+  const void* PartOf(const Component& component) const { return Bytes(component) + partOffset; }
+  void* PartOf(Component& component) const { return const_cast<char*>(Bytes(component)) + partOffset; }
+  static const char* Bytes(const Component& component) {
+    return reinterpret_cast<const char*>(static_cast<const Object*>(&component));
+  }
+};
+
+// Remembering what the registry answered can't change a result: a class keeps its first registration for
+// the life of the process and is never unregistered. Nor can remembering the part's offset: every
+// instance of one exact C++ class has the same layout, so the registered class's part (what the class's
+// AddressOf finds through a dynamic cast) lies at the same distance from the Object part in each. A
+// class not registered yet is asked for again each time, as it may be registered later.
+const ComponentClass* RegisteredClassOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, ComponentClass> known;
   const std::type_info& cppType = typeid(component);
-  if (const auto it = known.find(&cppType); it != known.end()) return it->second;
+  if (const auto it = known.find(&cppType); it != known.end()) return &it->second;
   const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(cppType));
-  if (type) known.emplace(&cppType, type);
-  return type;
+  if (!type) return nullptr;
+  const void* part = type->AddressOf(component);
+  const std::ptrdiff_t offset = static_cast<const char*>(part) - ComponentClass::Bytes(component);
+  return &known.emplace(&cppType, ComponentClass{type, offset}).first->second;
 }
 
 struct ComponentPair {
   const Component* original;
   Component* copy;
-  const TypeInfo* type;
+  const ComponentClass* componentClass;
 };
 
 // Copies objects and components (no fields yet), depth-first, recording every pair.
@@ -139,8 +165,8 @@ SceneObject* CopyObjects(const SceneObject& original, Scene* scene, Transform* p
   bool transformPaired = false;
   for (Component* c : original.Components()) {
     if (typeid(*c) == typeid(Transform)) continue;
-    const TypeInfo* type = RegisteredClassOf(*c);
-    Component* made = type ? type->AddComponentTo(*copy) : nullptr;
+    const ComponentClass* componentClass = RegisteredClassOf(*c);
+    Component* made = componentClass ? componentClass->type->AddComponentTo(*copy) : nullptr;
     if (!made) {
       Log::Warning("The component " + DemangledTypeName(typeid(*c)) + " of " + original.Name() +
                        " is not a registered class with a factory; the clone lacks it",
@@ -149,7 +175,7 @@ SceneObject* CopyObjects(const SceneObject& original, Scene* scene, Transform* p
     }
     copies.Add(c, made);
     if (c == &from) transformPaired = true;
-    components.push_back(ComponentPair{c, made, type});
+    components.push_back(ComponentPair{c, made, componentClass});
   }
   // After the components, since a rect transform among them replaces the transform (and is paired
   // with its copy already).
@@ -176,7 +202,10 @@ SceneObject* Clone(const SceneObject& original, Transform* parent, Place&& place
   SceneObject* root = CopyObjects(original, scene, nullptr, copies, components, objects);
   copies.Sort();
   for (const ComponentPair& pair : components) {
-    CopyFields(*pair.type, pair.type->AddressOf(*pair.original), pair.type->AddressOf(*pair.copy), copies);
+    // The copy was made by the class's factory, which makes exactly that class: its part lies where the
+    // original's does.
+    const ComponentClass& componentClass = *pair.componentClass;
+    CopyFields(*componentClass.type, componentClass.PartOf(*pair.original), componentClass.PartOf(*pair.copy), copies);
     if (!pair.original->Enabled()) pair.copy->SetEnabled(false);
   }
   root->SetName(original.Name() + "(Clone)");

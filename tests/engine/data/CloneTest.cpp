@@ -36,6 +36,22 @@ class Latecomer : public Component {
   }
 };
 
+// A class whose instances start with another base: its Object part lies inside, not at the start.
+struct Tagged {
+  virtual ~Tagged() = default;
+  double tag = 7.0;
+};
+class Labelled : public Tagged, public Component {
+ public:
+  std::string label;
+  float weight = 0.0f;
+  static void Describe(TypeBuilder<Labelled>& type) {
+    type.Name("Tests.Labelled");
+    type.Field("label", &Labelled::label);
+    type.Field("weight", &Labelled::weight);
+  }
+};
+
 class CloneTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -126,6 +142,27 @@ TEST_F(CloneTest, CopiesTheFieldsOfEveryClassLevel) {
   EXPECT_EQ(copied->buddy.Get(), copy->GetComponent<Mover>());
   EXPECT_EQ(copied->boost, 1.5f);
   EXPECT_EQ(copied->pacer.Get(), outside);
+}
+
+TEST_F(CloneTest, CopiesTheFieldsOfAClassWhoseObjectPartIsNotAtTheStart) {
+  TypeRegistry::Global().Register<Labelled>();
+  auto* first = root->AddComponent<Labelled>();
+  first->label = "first label, long enough to live on the heap";
+  first->weight = 1.25f;
+  auto* second = SceneObject::Create("Second")->AddComponent<Labelled>();
+  second->label = "second";
+  second->weight = -3.0f;
+
+  // The second clone copies with what the first found out about the class.
+  const auto* firstCopy = Instantiate(*root)->GetComponent<Labelled>();
+  const auto* secondCopy = Instantiate(second->GetSceneObject())->GetComponent<Labelled>();
+  ASSERT_NE(firstCopy, nullptr);
+  ASSERT_NE(secondCopy, nullptr);
+  EXPECT_EQ(firstCopy->label, first->label);
+  EXPECT_EQ(firstCopy->weight, 1.25f);
+  EXPECT_EQ(secondCopy->label, "second");
+  EXPECT_EQ(secondCopy->weight, -3.0f);
+  EXPECT_EQ(secondCopy->tag, 7.0);
 }
 
 TEST_F(CloneTest, WakesRunAfterTheFieldsAreCopiedManagersFirst) {
