@@ -1,10 +1,12 @@
 #include "engine/data/JsonParser.h"
 
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -24,7 +26,37 @@ struct PendingMember {
   std::string_view key;
   Json value;
 };
-using PendingMembers = std::vector<PendingMember>;
+
+// The members or items of the container being read at one depth, gathered before they are moved into
+// it at its final size. The slots are kept from one container to the next and are emptied by moving
+// their values out, so every slot past `count` holds null: a value is made in it in place (see Place),
+// and no slot is ever destroyed or grown between containers.
+template <class Slot>
+class PendingList {
+ public:
+  Slot& Add() {
+    if (m_count == m_slots.size()) m_slots.emplace_back();
+    return m_slots[m_count++];
+  }
+  Slot* begin() { return m_slots.data(); }
+  Slot* end() { return m_slots.data() + m_count; }
+  size_t size() const { return m_count; }
+  // Called once every value has been moved out (which leaves null behind).
+  void Forget() { m_count = 0; }
+
+ private:
+  std::vector<Slot> m_slots;
+  size_t m_count = 0;
+};
+
+// Makes a value in a slot that holds null. A null value owns nothing, so making the new one over it
+// leaks nothing; an assignment would instead destroy the value it replaces, which the library does
+// out of line, once for every value of a document.
+template <class... Args>
+void Place(Json& slot, Args&&... args) {
+  assert(slot.is_null());
+  std::construct_at(&slot, std::forward<Args>(args)...);
+}
 
 // What a byte can be, looked up once per byte in the two loops that see most of a file's bytes.
 enum ByteClass : uint8_t {
@@ -48,9 +80,12 @@ bool Is(char c, ByteClass byteClass) { return (c_byteClasses[static_cast<unsigne
 class Reader {
  public:
   explicit Reader(std::string_view text)
-      : m_at(text.data()), m_end(text.data() + text.size()), m_pending(JsonParser::c_maxDepth + 1) {}
+      : m_at(text.data()),
+        m_end(text.data() + text.size()),
+        m_members(JsonParser::c_maxDepth + 1),
+        m_items(JsonParser::c_maxDepth + 1) {}
 
-  // One value and nothing but white space after it.
+  // One value and nothing but white space after it, into `out` (null).
   bool ReadDocument(Json& out) {
     SkipSpace();
     if (!ReadValue(out, 0)) return false;
@@ -65,6 +100,7 @@ class Reader {
     while (!AtEnd() && Is(*m_at, c_space)) ++m_at;
   }
 
+  // A value into `out`, which holds null (as every slot a value is read into does).
   bool ReadValue(Json& out, int depth) {
     if (AtEnd()) return false;
     switch (*m_at) {
@@ -75,21 +111,20 @@ class Reader {
       case '"':
         return ReadStringValue(out);
       case 't':
-        return ReadLiteral("true", Json(true), out);
+        return ReadLiteral("true") && (Place(out, true), true);
       case 'f':
-        return ReadLiteral("false", Json(false), out);
+        return ReadLiteral("false") && (Place(out, false), true);
       case 'n':
-        return ReadLiteral("null", Json(nullptr), out);
+        return ReadLiteral("null");  // `out` holds null already
       default:
         return ReadNumber(out);
     }
   }
 
-  bool ReadLiteral(const char* word, Json value, Json& out) {
+  bool ReadLiteral(const char* word) {
     const size_t length = std::strlen(word);
     if (static_cast<size_t>(m_end - m_at) < length || std::memcmp(m_at, word, length) != 0) return false;
     m_at += length;
-    out = std::move(value);
     return true;
   }
 
@@ -98,12 +133,12 @@ class Reader {
     ++m_at;  // '{'
     // Members are gathered in a list kept for this depth and moved into the object once, at its final
     // size: growing the object itself would copy every key at each growth, since its keys are const.
-    PendingMembers& pending = m_pending[depth];
-    pending.clear();
+    PendingList<PendingMember>& pending = m_members[depth];
+    pending.Forget();
     SkipSpace();
     if (!AtEnd() && *m_at == '}') {
       ++m_at;
-      out = Json(Json::value_t::object);
+      Place(out, Json::value_t::object);
       return true;
     }
     while (true) {
@@ -121,8 +156,9 @@ class Reader {
       if (AtEnd() || *m_at != ':') return false;
       ++m_at;
       SkipSpace();
-      pending.push_back(PendingMember{key, Json()});
-      if (!ReadValue(pending.back().value, depth)) return false;
+      PendingMember& member = pending.Add();
+      member.key = key;
+      if (!ReadValue(member.value, depth)) return false;
       SkipSpace();
       if (AtEnd()) return false;
       if (*m_at == ',') {
@@ -137,28 +173,29 @@ class Reader {
   }
 
   // The gathered members, in their order, as the object `out`.
-  static void MoveInto(PendingMembers& pending, Json& out) {
-    out = Json(Json::value_t::object);
-    MemberList& members = out.get_ref<Json::object_t&>();
+  static void MoveInto(PendingList<PendingMember>& pending, Json& out) {
+    Place(out, Json::value_t::object);
+    MemberList& members = *out.get_ptr<Json::object_t*>();
     members.reserve(pending.size());
     for (PendingMember& member : pending) members.emplace_back(member.key, std::move(member.value));
-    pending.clear();
+    pending.Forget();
   }
 
   bool ReadArray(Json& out, int depth) {
     if (depth > JsonParser::c_maxDepth) return false;
     ++m_at;  // '['
-    out = Json(Json::value_t::array);
-    Json::array_t& items = out.get_ref<Json::array_t&>();
+    // Gathered like an object's members, so the array is made at its final size.
+    PendingList<Json>& pending = m_items[depth];
+    pending.Forget();
     SkipSpace();
     if (!AtEnd() && *m_at == ']') {
       ++m_at;
+      Place(out, Json::value_t::array);
       return true;
     }
     while (true) {
       SkipSpace();
-      items.emplace_back();
-      if (!ReadValue(items.back(), depth)) return false;
+      if (!ReadValue(pending.Add(), depth)) return false;
       SkipSpace();
       if (AtEnd()) return false;
       if (*m_at == ',') {
@@ -167,6 +204,11 @@ class Reader {
       }
       if (*m_at != ']') return false;
       ++m_at;
+      Place(out, Json::value_t::array);
+      Json::array_t& items = *out.get_ptr<Json::array_t*>();
+      items.reserve(pending.size());
+      for (Json& item : pending) items.emplace_back(std::move(item));
+      pending.Forget();
       return true;
     }
   }
@@ -175,13 +217,13 @@ class Reader {
   bool ReadStringValue(Json& out) {
     std::string_view plain;
     if (ReadPlainString(plain)) {
-      out = Json(Json::value_t::string);
-      out.get_ref<std::string&>().assign(plain);
+      Place(out, Json::value_t::string);
+      out.get_ptr<std::string*>()->assign(plain);
       return true;
     }
     std::string text;
     if (!ReadString(text)) return false;
-    out = std::move(text);
+    Place(out, std::move(text));
     return true;
   }
 
@@ -272,7 +314,7 @@ class Reader {
     // Overflow and underflow are left to the library, which keeps what strtod makes of them: a zero
     // is taken only when every digit before the exponent is one.
     if (value == 0 ? !MantissaIsZero(start) : !std::isnormal(value)) return false;
-    out = value;
+    Place(out, value);
     return true;
   }
 
@@ -290,13 +332,13 @@ class Reader {
       int64_t value = 0;
       const auto [end, failure] = std::from_chars(start, m_at, value);
       if (failure != std::errc() || end != m_at) return false;
-      out = value;
+      Place(out, value);
       return true;
     }
     uint64_t value = 0;
     const auto [end, failure] = std::from_chars(start, m_at, value);
     if (failure != std::errc() || end != m_at) return false;
-    out = value;
+    Place(out, value);
     return true;
   }
 
@@ -309,8 +351,9 @@ class Reader {
 
   const char* m_at;
   const char* m_end;
-  // One list per depth, so that a nested object never moves the list of the object holding it.
-  std::vector<PendingMembers> m_pending;
+  // One list per depth, so that a nested container never moves the list of the one holding it.
+  std::vector<PendingList<PendingMember>> m_members;
+  std::vector<PendingList<Json>> m_items;
 };
 
 }  // namespace

@@ -59,6 +59,9 @@ TEST(JsonParserTest, PlainTextOfEveryKindIsReadAsTheLibraryReadsIt) {
       "\"a\\\"b\\\\c\\/d\\b\\f\\n\\r\\te\"", "\"~\x7f\"",
       "{\"b\":1,\"a\":[1,2,{\"c\":null}],\"\":\"\"}", "[[[[[]]]]]", "[1,-1,1.0,\"1\",true,null,{}]",
       "{ \"x\" : 1 , \"y\" :\t[ 2 ,3 ] }",
+      // Containers at one depth after a longer one, of other kinds of values and sizes each time.
+      "[[1,\"two\",[3],{\"four\":4}],[5],[],[null,true]]",
+      "[{\"a\":[1,2,3],\"b\":{\"c\":\"a string too long to be kept inline\"}},{\"d\":[]},{},{\"e\":{\"f\":1}}]",
   };
   for (const char* text : texts) ExpectTakenAsTheLibraryReadsIt(text);
 }
