@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <functional>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -118,33 +120,100 @@ void CopyFields(const TypeInfo& type, const void* from, void* to, const CopyMap&
   type.RunAfterRead(to);
 }
 
-// A component's exact C++ class as the clone copies it: its registered class, and how far that class's
-// part of an instance lies from the instance's Object part.
-struct ComponentClass {
-  const TypeInfo* type = nullptr;
-  std::ptrdiff_t partOffset = 0;
+// How many bytes a value of a kind that is copied byte for byte takes; 0 for the other kinds.
+size_t PlainSize(ValueKind kind) {
+  static_assert(std::is_trivially_copyable_v<Vector2> && std::is_trivially_copyable_v<Vector3> &&
+                std::is_trivially_copyable_v<Vector4> && std::is_trivially_copyable_v<Quaternion> &&
+                std::is_trivially_copyable_v<Color> && std::is_trivially_copyable_v<Rect>);
+  switch (kind) {
+    case ValueKind::Bool: return sizeof(bool);
+    case ValueKind::Int32: return sizeof(int32_t);
+    case ValueKind::Int64: return sizeof(int64_t);
+    case ValueKind::Float: return sizeof(float);
+    case ValueKind::Double: return sizeof(double);
+    case ValueKind::Vector2: return sizeof(Vector2);
+    case ValueKind::Vector3: return sizeof(Vector3);
+    case ValueKind::Vector4: return sizeof(Vector4);
+    case ValueKind::Quaternion: return sizeof(Quaternion);
+    case ValueKind::Color: return sizeof(Color);
+    case ValueKind::Rect: return sizeof(Rect);
+    default: return 0;
+  }
+}
 
-  const void* PartOf(const Component& component) const { return Bytes(component) + partOffset; }
-  void* PartOf(Component& component) const { return const_cast<char*>(Bytes(component)) + partOffset; }
+// One serialized field of a component class: its type, and how far it lies from the class's part of an
+// instance.
+struct FieldCopy {
+  const ValueType* type = nullptr;
+  std::ptrdiff_t offset = 0;
+  size_t plainSize = 0;  // non-zero for a value copied byte for byte
+};
+
+// A component's exact C++ class as the clone copies it: its registered class, how far that class's part
+// of an instance lies from the instance's Object part, and where each serialized field lies in that part,
+// in the order CopyFields copies them (the root class's first).
+class ComponentClass {
+ public:
+  // Learns the layout from `instance`, an instance of the class.
+  ComponentClass(const TypeInfo& type, const Component& instance) : m_type(&type) {
+    const char* part = static_cast<const char*>(type.AddressOf(instance));
+    m_partOffset = part - Bytes(instance);
+    AddLineageFields(type, part, part);
+  }
+
+  const TypeInfo& Type() const { return *m_type; }
+
+  // What CopyFields does for a whole instance, with the fields found where the layout says.
+  void CopyFields(const Component& original, Component& copy, const CopyMap& copies) const {
+    const char* from = Bytes(original) + m_partOffset;
+    char* to = const_cast<char*>(Bytes(copy)) + m_partOffset;
+    for (const FieldCopy& field : m_fields) {
+      if (field.plainSize != 0) {
+        std::memcpy(to + field.offset, from + field.offset, field.plainSize);
+      } else {
+        CopyValue(*field.type, from + field.offset, to + field.offset, copies);
+      }
+    }
+    m_type->RunAfterRead(to);
+  }
+
+ private:
   static const char* Bytes(const Component& component) {
     return reinterpret_cast<const char*>(static_cast<const Object*>(&component));
   }
+
+  // The serialized fields of `level` and of its bases, the root class first, as CopyLineageFields walks
+  // them; `levelPart` is this level's part of the instance whose class part is at `part`.
+  void AddLineageFields(const TypeInfo& level, const char* levelPart, const char* part) {
+    if (const TypeInfo* base = level.Base()) {
+      AddLineageFields(*base, static_cast<const char*>(level.UpcastTo(levelPart, *base)), part);
+    }
+    for (const FieldInfo& field : level.OwnFields()) {
+      if (!field.IsSerialized()) continue;
+      const std::ptrdiff_t offset = static_cast<const char*>(field.Address(levelPart)) - part;
+      m_fields.push_back(FieldCopy{&field.Type(), offset, PlainSize(field.Kind())});
+    }
+  }
+
+  const TypeInfo* m_type;
+  std::ptrdiff_t m_partOffset = 0;
+  std::vector<FieldCopy> m_fields;
 };
 
-// Remembering what the registry answered can't change a result: a class keeps its first registration for
-// the life of the process and is never unregistered. Nor can remembering the part's offset: every
-// instance of one exact C++ class has the same layout, so the registered class's part (what the class's
-// AddressOf finds through a dynamic cast) lies at the same distance from the Object part in each. A
-// class not registered yet is asked for again each time, as it may be registered later.
+// Remembering what the registry answered can't change a result: a class keeps its first registration,
+// with its fields, for the life of the process and is never unregistered. Nor can remembering where its
+// parts and fields lie: every instance of one exact C++ class has the same layout, so the registered
+// class's part (what its AddressOf finds through a dynamic cast), each base level's part (a static cast
+// away) and each instance field (a data member of its level; static fields are never serialized) lie
+// at the same distances in each. A class not registered yet is asked for again each time, as it may be
+// registered later.
 const ComponentClass* RegisteredClassOf(const Component& component) {
   static std::unordered_map<const std::type_info*, ComponentClass> known;
   const std::type_info& cppType = typeid(component);
   if (const auto it = known.find(&cppType); it != known.end()) return &it->second;
   const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(cppType));
   if (!type) return nullptr;
-  const void* part = type->AddressOf(component);
-  const std::ptrdiff_t offset = static_cast<const char*>(part) - ComponentClass::Bytes(component);
-  return &known.emplace(&cppType, ComponentClass{type, offset}).first->second;
+  return &known.emplace(&cppType, ComponentClass(*type, component)).first->second;
 }
 
 struct ComponentPair {
@@ -166,7 +235,7 @@ SceneObject* CopyObjects(const SceneObject& original, Scene* scene, Transform* p
   for (Component* c : original.Components()) {
     if (typeid(*c) == typeid(Transform)) continue;
     const ComponentClass* componentClass = RegisteredClassOf(*c);
-    Component* made = componentClass ? componentClass->type->AddComponentTo(*copy) : nullptr;
+    Component* made = componentClass ? componentClass->Type().AddComponentTo(*copy) : nullptr;
     if (!made) {
       Log::Warning("The component " + DemangledTypeName(typeid(*c)) + " of " + original.Name() +
                        " is not a registered class with a factory; the clone lacks it",
@@ -202,10 +271,9 @@ SceneObject* Clone(const SceneObject& original, Transform* parent, Place&& place
   SceneObject* root = CopyObjects(original, scene, nullptr, copies, components, objects);
   copies.Sort();
   for (const ComponentPair& pair : components) {
-    // The copy was made by the class's factory, which makes exactly that class: its part lies where the
-    // original's does.
-    const ComponentClass& componentClass = *pair.componentClass;
-    CopyFields(*componentClass.type, componentClass.PartOf(*pair.original), componentClass.PartOf(*pair.copy), copies);
+    // The copy was made by the class's factory, which makes exactly that class: its layout is the
+    // original's.
+    pair.componentClass->CopyFields(*pair.original, *pair.copy, copies);
     if (!pair.original->Enabled()) pair.copy->SetEnabled(false);
   }
   root->SetName(original.Name() + "(Clone)");

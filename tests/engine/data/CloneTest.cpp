@@ -36,17 +36,18 @@ class Latecomer : public Component {
   }
 };
 
-// A class whose instances start with another base: its Object part lies inside, not at the start.
+// A class whose instances start with another base: its registered base's part and its Object part lie
+// inside, not at the start.
 struct Tagged {
   virtual ~Tagged() = default;
   double tag = 7.0;
 };
-class Labelled : public Tagged, public Component {
+class Labelled : public Tagged, public Mover {
  public:
   std::string label;
   float weight = 0.0f;
   static void Describe(TypeBuilder<Labelled>& type) {
-    type.Name("Tests.Labelled");
+    type.Name("Tests.Labelled").Base<Mover>();
     type.Field("label", &Labelled::label);
     type.Field("weight", &Labelled::weight);
   }
@@ -149,6 +150,8 @@ TEST_F(CloneTest, CopiesTheFieldsOfAClassWhoseObjectPartIsNotAtTheStart) {
   auto* first = root->AddComponent<Labelled>();
   first->label = "first label, long enough to live on the heap";
   first->weight = 1.25f;
+  first->speed = 6.0f;
+  first->buddy = grandMover;
   auto* second = SceneObject::Create("Second")->AddComponent<Labelled>();
   second->label = "second";
   second->weight = -3.0f;
@@ -160,6 +163,8 @@ TEST_F(CloneTest, CopiesTheFieldsOfAClassWhoseObjectPartIsNotAtTheStart) {
   ASSERT_NE(secondCopy, nullptr);
   EXPECT_EQ(firstCopy->label, first->label);
   EXPECT_EQ(firstCopy->weight, 1.25f);
+  EXPECT_EQ(firstCopy->speed, 6.0f);
+  EXPECT_EQ(firstCopy->buddy.Get(), firstCopy->GetSceneObject().GetTransform().GetChild(0)->GetChild(0)->GetSceneObject().GetComponent<Mover>());
   EXPECT_EQ(secondCopy->label, "second");
   EXPECT_EQ(secondCopy->weight, -3.0f);
   EXPECT_EQ(secondCopy->tag, 7.0);
