@@ -26,6 +26,7 @@ class CopyMap {
  public:
   // Each original is added once.
   void Add(const Object* original, Object* copy) { m_pairs.emplace_back(original, copy); }
+  void Clear() { m_pairs.clear(); }
   // Called once every pair is added, before the first lookup.
   void Sort() {
     std::sort(m_pairs.begin(), m_pairs.end(), [](const Pair& a, const Pair& b) { return Less(a.first, b.first); });
@@ -259,28 +260,49 @@ SceneObject* CopyObjects(const SceneObject& original, Scene* scene, Transform* p
   return copy;
 }
 
+// What a clone gathers: the originals paired with their copies, and the components and objects to finish.
+struct CloneLists {
+  CopyMap copies;
+  std::vector<ComponentPair> components;
+  std::vector<std::pair<const SceneObject*, SceneObject*>> objects;
+
+  void Clear() {
+    copies.Clear();
+    components.clear();
+    objects.clear();
+  }
+};
+
+// The lists of the last clone, kept so that the next one reuses their storage instead of growing new
+// ones. A clone takes them out while it fills them, so a clone started meanwhile (by a component's code)
+// makes lists of its own.
+CloneLists& KeptLists() {
+  static CloneLists kept;
+  return kept;
+}
+
 // Copies the hierarchy inside one wake batch; `place` positions the root before anything wakes.
 template <class Place>
 SceneObject* Clone(const SceneObject& original, Transform* parent, Place&& place) {
   Engine& engine = Engine::Current();
   Scene* scene = parent ? parent->GetSceneObject().GetScene() : engine.ActiveScene();
   engine.BeginWakeBatch();
-  CopyMap copies;
-  std::vector<ComponentPair> components;
-  std::vector<std::pair<const SceneObject*, SceneObject*>> objects;
-  SceneObject* root = CopyObjects(original, scene, nullptr, copies, components, objects);
-  copies.Sort();
-  for (const ComponentPair& pair : components) {
+  CloneLists lists = std::move(KeptLists());
+  lists.Clear();
+  SceneObject* root = CopyObjects(original, scene, nullptr, lists.copies, lists.components, lists.objects);
+  lists.copies.Sort();
+  for (const ComponentPair& pair : lists.components) {
     // The copy was made by the class's factory, which makes exactly that class: its layout is the
     // original's.
-    pair.componentClass->CopyFields(*pair.original, *pair.copy, copies);
+    pair.componentClass->CopyFields(*pair.original, *pair.copy, lists.copies);
     if (!pair.original->Enabled()) pair.copy->SetEnabled(false);
   }
   root->SetName(original.Name() + "(Clone)");
   place(*root);
-  for (const auto& [from, to] : objects) {
+  for (const auto& [from, to] : lists.objects) {
     if (!from->ActiveSelf()) to->SetActive(false);
   }
+  KeptLists() = std::move(lists);
   engine.EndWakeBatch();
   return root;
 }

@@ -53,6 +53,20 @@ class Labelled : public Tagged, public Mover {
   }
 };
 
+// Clones its prefab from its after-read hook, which runs in the middle of the clone that copies it.
+class Spawner : public Component {
+ public:
+  Ref<SceneObject> prefab;
+  SceneObject* spawned = nullptr;  // run-time only
+  void Spawn() {
+    if (prefab) spawned = Instantiate(*prefab);
+  }
+  static void Describe(TypeBuilder<Spawner>& type) {
+    type.Name("Tests.Spawner").AfterRead(&Spawner::Spawn);
+    type.Field("prefab", &Spawner::prefab);
+  }
+};
+
 class CloneTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -168,6 +182,27 @@ TEST_F(CloneTest, CopiesTheFieldsOfAClassWhoseObjectPartIsNotAtTheStart) {
   EXPECT_EQ(secondCopy->label, "second");
   EXPECT_EQ(secondCopy->weight, -3.0f);
   EXPECT_EQ(secondCopy->tag, 7.0);
+}
+
+TEST_F(CloneTest, ACloneStartedWhileAnotherCopiesFieldsLeavesItWhole) {
+  TypeRegistry::Global().Register<Spawner>();
+  root->AddComponent<Spawner>()->prefab = &outside->GetSceneObject();
+
+  // The spawner's fields are copied before those of the child's and grandchild's movers.
+  SceneObject* copy = Instantiate(*root);
+  const auto* spawner = copy->GetComponent<Spawner>();
+  ASSERT_NE(spawner->spawned, nullptr);
+  EXPECT_EQ(spawner->spawned->Name(), "Outside(Clone)");
+  EXPECT_NE(spawner->spawned->GetComponent<Mover>(), nullptr);
+  SceneObject& copyChild = copy->GetTransform().GetChild(0)->GetSceneObject();
+  const Mover* cm = copyChild.GetComponent<Mover>();
+  const Mover* gm = copyChild.GetTransform().GetChild(0)->GetSceneObject().GetComponent<Mover>();
+  EXPECT_EQ(cm->buddy.Get(), outside);
+  EXPECT_EQ(cm->crowd, (std::vector<Ref<Mover>>{copy->GetComponent<Mover>(), outside, nullptr}));
+  EXPECT_FALSE(cm->Enabled());
+  EXPECT_FALSE(copyChild.ActiveSelf());
+  ASSERT_EQ(PersistentCallsOf(gm->onDone).size(), 2u);
+  EXPECT_EQ(PersistentCallsOf(gm->onDone)[0].target.Get(), copy->GetComponent<Manager>());
 }
 
 TEST_F(CloneTest, WakesRunAfterTheFieldsAreCopiedManagersFirst) {
