@@ -113,65 +113,44 @@ void Canvas::SettledPose::Remember(const RectTransform& rect, int width, int hei
   *this = {true, &rect, rect.PoseVersion(), width, height, std::bit_cast<uint32_t>(scaleFactor)};
 }
 
-inline Canvas::ObjectLookups Canvas::ScalerAndFirstCanvas() const {
-  const Engine& engine = Engine::Current();
-  RememberedLookups& l = m_lookups;
-  if (l.engine == &engine && l.componentsAdded == engine.ComponentsAdded()) {
-    CanvasScaler* scaler = l.hasScaler ? static_cast<CanvasScaler*>(l.scaler.Get()) : nullptr;
-    Canvas* first = l.firstCanvas == this ? l.firstCanvas : static_cast<Canvas*>(l.otherFirstCanvas.Get());
-    if ((scaler || !l.hasScaler) && first) return {scaler, first};
-  }
-  CanvasScaler* scaler = GetComponent<CanvasScaler>();
-  Canvas* first = GetComponent<Canvas>();
-  l.engine = &engine;
-  l.componentsAdded = engine.ComponentsAdded();
-  l.hasScaler = scaler != nullptr;
-  l.scaler = scaler;
-  l.firstCanvas = first;
-  l.otherFirstCanvas = first == this ? nullptr : first;
-  return {scaler, first};
-}
-
-inline bool Canvas::UpkeepInputsAreKnown(const ObjectLookups& found) const {
-  const RectTransform* rect = RectTransform::Of(&GetTransform());
-  return found.firstCanvas == this && rect;
-}
-
 namespace {
 uint32_t BitsOf(float value) { return std::bit_cast<uint32_t>(value); }
 uint64_t BitsOf(const Vector2& value) { return std::bit_cast<uint64_t>(value); }
 }  // namespace
 
-inline bool Canvas::SettledUpkeep::Holds(const Canvas& canvas, const ObjectLookups& found, int width,
-                                         int height) const {
-  if (!known) return false;
-  const Engine& current = Engine::Current();
-  const auto& r = static_cast<const RectTransform&>(canvas.GetTransform());
-  if (engine != &current || componentsAdded != current.ComponentsAdded() || rect != &r ||
-      poseVersion != r.PoseVersion() || screenWidth != width || screenHeight != height) {
+inline bool Canvas::SettledUpkeep::StillHolds(const Canvas& canvas) const {
+  Engine& current = Engine::Current();
+  const Transform& transform = canvas.GetTransform();
+  if (engine != &current || componentsAdded != current.ComponentsAdded() || rect != &transform ||
+      poseVersion != transform.PoseVersion() || screenWidth != current.ScreenInfo().width ||
+      screenHeight != current.ScreenInfo().height) {
     return false;
   }
-  if (scaler != found.scaler) return false;
-  if (scaler && (scalerEnabled != scaler->Enabled() || !(scalerSettings == scaler->CurrentSettings()))) return false;
+  if (hasScaler) {
+    const auto* found = static_cast<const CanvasScaler*>(scaler.Get());
+    if (!found || scalerEnabled != found->Enabled() || !found->HasSettings(scalerSettings)) return false;
+  }
+  // The same transform, with no component added since it was a rect: it still is one.
+  const auto& r = static_cast<const RectTransform&>(transform);
   return renderMode == canvas.m_renderMode && scaleFactorBits == BitsOf(canvas.m_scaleFactor) &&
          referencePixelsPerUnitBits == BitsOf(canvas.m_referencePixelsPerUnit) &&
          anchorMinBits == BitsOf(r.AnchorMin()) && anchorMaxBits == BitsOf(r.AnchorMax()) &&
          pivotBits == BitsOf(r.Pivot()) && sizeDeltaBits == BitsOf(r.SizeDelta());
 }
 
-void Canvas::SettledUpkeep::Remember(const Canvas& canvas, const ObjectLookups& found, int width, int height) {
+void Canvas::SettledUpkeep::Remember(const Canvas& canvas, const CanvasScaler* found, int width, int height) {
   const Engine& current = Engine::Current();
   const auto& r = static_cast<const RectTransform&>(canvas.GetTransform());
-  known = true;
   engine = &current;
   componentsAdded = current.ComponentsAdded();
   rect = &r;
   poseVersion = r.PoseVersion();
   screenWidth = width;
   screenHeight = height;
-  scaler = found.scaler;
-  scalerEnabled = scaler && scaler->Enabled();
-  scalerSettings = scaler ? scaler->CurrentSettings() : CanvasScaler::Settings{};
+  hasScaler = found != nullptr;
+  scaler = const_cast<CanvasScaler*>(found);
+  scalerEnabled = found && found->Enabled();
+  scalerSettings = found ? found->CurrentSettings() : CanvasScaler::Settings{};
   renderMode = canvas.m_renderMode;
   scaleFactorBits = BitsOf(canvas.m_scaleFactor);
   referencePixelsPerUnitBits = BitsOf(canvas.m_referencePixelsPerUnit);
@@ -196,21 +175,26 @@ bool Canvas::ApplyScalerAndCoverScreen(const ObjectLookups& found, int screenWid
 
 void Canvas::FollowScreen() {
   if (!IsActiveAndEnabled() || !IsRootCanvas()) return;
+  // See SettledUpkeep.
+  if (m_settledUpkeep.engine && m_settledUpkeep.StillHolds(*this)) return;
+  FollowScreenAnew();
+}
+
+void Canvas::FollowScreenAnew() {
   const int width = Screen::Width();
   const int height = Screen::Height();
-  const ObjectLookups found = ScalerAndFirstCanvas();
-  if (!UpkeepInputsAreKnown(found)) {
+  const ObjectLookups found{GetComponent<CanvasScaler>(), GetComponent<Canvas>()};
+  if (found.firstCanvas != this || !RectTransform::Of(&GetTransform())) {
+    m_settledUpkeep = {};
     ApplyScalerAndCoverScreen(found, width, height);
     return;
   }
-  // See SettledUpkeep.
-  if (m_settledUpkeep.Holds(*this, found, width, height)) return;
   SettledUpkeep before;
-  before.Remember(*this, found, width, height);
+  before.Remember(*this, found.scaler, width, height);
   const bool setSomething = ApplyScalerAndCoverScreen(found, width, height);
   // Setting nothing ran no callback, so what was found still lives. The scaler also writes its pixels per
   // unit into the canvas every time: that set nothing when the inputs read again are the same.
-  before.known = !setSomething && before.Holds(*this, found, width, height);
+  if (setSomething || !before.StillHolds(*this)) before = {};
   m_settledUpkeep = before;
 }
 
@@ -225,7 +209,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnTransformParentChanged() {
-  m_settledUpkeep.known = false;  // the chain above the rect is another (see SettledUpkeep)
+  m_settledUpkeep = {};  // the chain above the rect is another (see SettledUpkeep)
   ApplyScreenRect();
 }
 

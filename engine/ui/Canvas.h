@@ -74,44 +74,45 @@ class Canvas : public UiBehaviour {
   // Centres, sizes and scales the rect on a screen of the given size. Returns whether it set anything.
   bool CoverScreen(int screenWidth, int screenHeight);
 
-  // GetComponent<CanvasScaler>() and GetComponent<Canvas>() of this canvas's object, which the screen
-  // upkeep asks for twice a frame: remembered while no component was added anywhere and the answers live
-  // (a list that only lost components keeps the same first scaler and first canvas while those live).
+  // GetComponent<CanvasScaler>() and GetComponent<Canvas>() of this canvas's object.
   struct ObjectLookups {
     CanvasScaler* scaler = nullptr;
     Canvas* firstCanvas = nullptr;
   };
-  inline ObjectLookups ScalerAndFirstCanvas() const;  // inline: asked for by the upkeep only, in one place
   // The upkeep once its canvas is known to be an active root: the scaler's factor, then the screen rect.
   // Returns whether it set anything.
   bool ApplyScalerAndCoverScreen(const ObjectLookups& found, int screenWidth, int screenHeight);
-
-  // Whether the upkeep's inputs are all in SettledUpkeep: this canvas is the first on its object and its
-  // transform is a rect.
-  inline bool UpkeepInputsAreKnown(const ObjectLookups& found) const;
+  // The upkeep of an active root that SettledUpkeep does not cover: looks up the scaler, applies it and
+  // covers the screen, and remembers the upkeep if it set nothing. Out of line, so that the settled
+  // check stays small.
+  [[gnu::noinline]] void FollowScreenAnew();
 
   // An upkeep that set nothing, with everything it read once it knew the canvas an active root, bit for
   // bit. The upkeep is a function of these values alone, so while they are the same, an upkeep reads the
-  // same values, takes the same branches and again sets nothing:
-  // - the scaler found and its settings (which include the fields written straight by scene reads and the
-  //   inspector), and the canvas's and its rect's fields, are compared as they are now;
-  // - the rect's world rotation, scale and position, and its parent's scale, follow from the local poses
+  // same values, takes the same branches and again sets nothing. Kept only for a canvas that was the
+  // first on its object, on a rect.
+  // - The lookups: no component was added since (the engine's count of them stands), so the object's
+  //   list only lost components. This canvas is alive, so it is still the first canvas on it; the scaler
+  //   found then is still the first scaler while it lives, and with none found then there is still none.
+  //   For the same reason the object's transform is still the rect it was.
+  // - The scaler's settings (which include the fields written straight by scene reads and the inspector),
+  //   and the canvas's and its rect's fields, are compared as they are now.
+  // - The rect's world rotation, scale and position, and its parent's scale, follow from the local poses
   //   of the rect and the transforms above it. A local pose changes only through the transform's setters,
   //   and each of them, like a new parent anywhere on the chain, moves the rect's pose version to a value
-  //   it never held;
-  // - the chain also changes when one of its transforms is given another parent, which every component
+  //   it never held.
+  // - The chain also changes when one of its transforms is given another parent, which every component
   //   below hears (OnTransformParentChanged forgets the memo), or when a transform takes another's place,
-  //   which is a component added and moves the engine's count of them (that also tells a new rect at a
-  //   freed one's address apart).
+  //   which is a component added (that also tells a new rect at a freed one's address apart).
   struct SettledUpkeep {
-    bool known = false;
-    const Engine* engine = nullptr;
+    const Engine* engine = nullptr;  // null while nothing is remembered
     uint64_t componentsAdded = 0;
     const Transform* rect = nullptr;
     uint64_t poseVersion = 0;
     int screenWidth = 0;
     int screenHeight = 0;
-    const CanvasScaler* scaler = nullptr;
+    bool hasScaler = false;
+    Ref<Component> scaler;
     bool scalerEnabled = false;
     CanvasScaler::Settings scalerSettings;
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -122,10 +123,10 @@ class Canvas : public UiBehaviour {
     uint64_t pivotBits = 0;
     uint64_t sizeDeltaBits = 0;
 
-    // Both read the same values; they differ only in comparing or keeping them. For a canvas whose upkeep
-    // inputs are known.
-    inline bool Holds(const Canvas& canvas, const ObjectLookups& found, int width, int height) const;
-    void Remember(const Canvas& canvas, const ObjectLookups& found, int width, int height);
+    // Both read the same values; they differ only in comparing or keeping them. Remember is for a canvas
+    // that is the first on its object, on a rect, with `scaler` its object's first scaler or null.
+    inline bool StillHolds(const Canvas& canvas) const;
+    void Remember(const Canvas& canvas, const CanvasScaler* scaler, int width, int height);
   };
 
   // A parentless rect whose rotation, scale and position the last CoverScreen found in place, with what
@@ -165,15 +166,6 @@ class Canvas : public UiBehaviour {
   float m_referencePixelsPerUnit = 100.0f;
   Ref<Component> m_worldCamera;
 
-  struct RememberedLookups {
-    const Engine* engine = nullptr;
-    uint64_t componentsAdded = 0;
-    bool hasScaler = false;
-    Ref<Component> scaler;
-    Canvas* firstCanvas = nullptr;  // when it is this canvas, it lives as long as this runs
-    Ref<Component> otherFirstCanvas;
-  };
-  mutable RememberedLookups m_lookups;
   SettledPose m_settledPose;
   SettledUpkeep m_settledUpkeep;
 };

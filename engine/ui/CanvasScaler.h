@@ -64,9 +64,8 @@ class CanvasScaler : public UiBehaviour {
     uint32_t fallbackScreenDpiBits = 0;
     uint32_t screenDpiBits = 0;
     uint32_t referencePixelsPerUnitBits = 0;
-    bool operator==(const Settings&) const = default;
   };
-  // Inline: the UI's upkeep reads it for every scaled canvas twice a frame.
+  // Inline: the UI's upkeep reads them for every scaled canvas twice a frame.
   Settings CurrentSettings() const {
     return {static_cast<uint32_t>(m_scaleMode),
             std::bit_cast<uint32_t>(m_scaleFactor),
@@ -77,6 +76,18 @@ class CanvasScaler : public UiBehaviour {
             std::bit_cast<uint32_t>(m_fallbackScreenDpi),
             m_scaleMode == ScaleMode::ConstantPhysicalSize ? ScreenDpiBits() : 0u,
             std::bit_cast<uint32_t>(m_referencePixelsPerUnit)};
+  }
+  // Whether CurrentSettings() would be `settings`; it stops at the first difference.
+  bool HasSettings(const Settings& settings) const {
+    return settings.scaleMode == static_cast<uint32_t>(m_scaleMode) &&
+           settings.scaleFactorBits == std::bit_cast<uint32_t>(m_scaleFactor) &&
+           settings.referenceResolutionBits == std::bit_cast<uint64_t>(m_referenceResolution) &&
+           settings.screenMatchMode == static_cast<uint32_t>(m_screenMatchMode) &&
+           settings.matchBits == std::bit_cast<uint32_t>(m_matchWidthOrHeight) &&
+           settings.physicalUnit == static_cast<uint32_t>(m_physicalUnit) &&
+           settings.fallbackScreenDpiBits == std::bit_cast<uint32_t>(m_fallbackScreenDpi) &&
+           settings.referencePixelsPerUnitBits == std::bit_cast<uint32_t>(m_referencePixelsPerUnit) &&
+           settings.screenDpiBits == (m_scaleMode == ScaleMode::ConstantPhysicalSize ? ScreenDpiBits() : 0u);
   }
 
   static void Describe(TypeBuilder<CanvasScaler>& type);

@@ -307,8 +307,8 @@ void WriteField(Component& component, const char* field, const Value& value) {
 
 // A scaled root canvas whose upkeep found everything in place follows whatever that upkeep reads when it
 // changes afterwards: each scaler setting and each canvas and rect field written straight into its
-// storage, the screen's density, a parent's pose, a new rect in the old one's place, and a render mode
-// written back to an overlay after the rect moved while the canvas was a world canvas.
+// storage, the screen's density, a parent's pose, a new rect in the old one's place, the scaler destroyed,
+// and a render mode written back to an overlay after the rect moved while the canvas was a world canvas.
 TEST_F(RectTransformTest, ASettledScaledCanvasFollowsEachInputOfItsUpkeep) {
   struct InputCase {
     const char* name;
@@ -349,6 +349,7 @@ TEST_F(RectTransformTest, ASettledScaledCanvasFollowsEachInputOfItsUpkeep) {
       {"rect's pivot", nullptr,
        [](Canvas& c, CanvasScaler&) { WriteField(c.GetRectTransform(), "m_pivot", Value(Vector2(0, 0))); }, 2, 100},
       {"new rect", nullptr, [](Canvas& c, CanvasScaler&) { c.GetSceneObject().AddComponent<RectTransform>(); }, 2, 100},
+      {"scaler destroyed", nullptr, [](Canvas&, CanvasScaler& s) { Object::DestroyImmediate(&s); }, 1, 100},
       {"parent moved",
        [](Canvas& c, CanvasScaler&) { c.GetTransform().SetParent(&SceneObject::Create("holder")->GetTransform(), false); },
        [](Canvas& c, CanvasScaler&) { c.GetTransform().Parent()->SetLocalPosition(Vector3(70, 80, 90)); }, 2, 100},
