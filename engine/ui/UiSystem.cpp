@@ -4,6 +4,7 @@
 #include <utility>
 #include <cstring>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -215,19 +216,21 @@ struct PointerQuery {
 bool AnyTakesPointerBelow(const PointerQuery& query, const SceneObject& object, PointerWalkContext context) {
   if (!object.ActiveInHierarchy()) return false;
   const Transform& transform = object.GetTransform();
-  Matrix4x4 toWorld;
+  std::optional<Matrix4x4> product;  // made only while the transforms do not know their matrices
   if (!context.transformsKnowTheirMatrices) {
-    toWorld = *context.parentToWorld *
-              Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
-    context.parentToWorld = &toWorld;
+    product.emplace(*context.parentToWorld *
+                    Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()));
+    context.parentToWorld = &*product;
   }
   // As in the batch walk, the object's graphics count only once its other components are known: a nested
   // canvas with an order of its own takes them into its own batch.
   std::vector<Graphic*>& graphics = query.objectGraphics;
   const size_t first = graphics.size();
   for (Component* c : object.Components()) {
-    if (c == &transform) continue;  // never a UI behaviour (UiBehaviour::From says so too, at a higher price)
-    UiBehaviour* ui = UiBehaviour::From(c);
+    // The object's own transform is the one component UiBehaviour::From turns away without its cast; the
+    // cast of any other is what From gives.
+    if (c == &transform) continue;
+    UiBehaviour* ui = ComponentCast<UiBehaviour>(c);
     if (!ui || !ui->Enabled()) continue;
     const uint32_t roles = ui->UiRoles();
     if (roles & c_uiRoleGraphic) {
@@ -246,13 +249,14 @@ bool AnyTakesPointerBelow(const PointerQuery& query, const SceneObject& object, 
   for (size_t i = first; i < graphics.size() && !hit; ++i) {
     const Graphic& graphic = *graphics[i];
     if (!GraphicMayTakePointers(graphic, context.canvasTakesPointers)) continue;
-    hit = TakesPointerThere(graphic, context.transformsKnowTheirMatrices ? transform.LocalToWorldMatrix() : toWorld,
-                            query.batch, query.point);
+    hit = TakesPointerThere(graphic, product ? *product : transform.LocalToWorldMatrix(), query.batch, query.point);
   }
   graphics.resize(first);
   if (hit) return true;
   for (Transform* child : transform.Children()) {
-    if (AnyTakesPointerBelow(query, child->GetSceneObject(), context)) return true;
+    const SceneObject& childObject = child->GetSceneObject();
+    // An inactive child has nothing the batch walk would list, and is not walked.
+    if (childObject.ActiveInHierarchy() && AnyTakesPointerBelow(query, childObject, context)) return true;
   }
   return false;
 }
@@ -273,8 +277,13 @@ void UiSystem::Unregister(Canvas& canvas) {
 }
 
 std::optional<UiSystem::SortedCanvas> UiSystem::OwnBatchCanvas(Canvas& canvas) {
-  if (!canvas.IsActiveAndEnabled() || !canvas.HasOwnSortOrder()) return std::nullopt;
-  return SortedCanvas{&canvas, !canvas.IsScreenSpace(), canvas.SortingOrder()};
+  if (!canvas.IsActiveAndEnabled()) return std::nullopt;
+  // One look up the hierarchy answers both HasOwnSortOrder() (a root is one without a parent canvas) and
+  // IsScreenSpace() (a nested canvas draws the way its parent does).
+  const Canvas* parent = canvas.ParentCanvas();
+  if (parent && !canvas.OverrideSorting()) return std::nullopt;
+  const RenderMode mode = parent ? parent->EffectiveRenderMode() : canvas.GetRenderMode();
+  return SortedCanvas{&canvas, mode == RenderMode::WorldSpace, canvas.SortingOrder()};
 }
 
 std::vector<UiSystem::SortedCanvas> UiSystem::CanvasesInDrawOrder() const {
@@ -497,8 +506,9 @@ bool UiSystem::IsPointOverUi(const Vector2& screenPoint) const {
   // would still be valid.
   for (size_t i = 0; i < m_canvases.size() && !hit; ++i) {
     Canvas* canvas = m_canvases[i];
+    if (!MayTakePointers(*canvas, storage.raycasters)) continue;
     const std::optional<SortedCanvas> own = OwnBatchCanvas(*canvas);
-    if (!own || !MayTakePointers(*canvas, storage.raycasters)) continue;
+    if (!own) continue;
     hit = BatchTakesPointerAt(*own, screenPoint, storage.raycasters, storage.graphics);
   }
   m_pointerQueryStorage = std::move(storage);
