@@ -1,5 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -166,7 +169,21 @@ void RectTransform::OnRectChanged() {
 }
 
 void RectTransform::NotifyDimensionsChanged() {
-  const std::vector<Component*> components = GetSceneObject().Components();
+  // The behaviours on the object as the change happened hear it, whatever a callback adds or removes. An
+  // object seldom has more than a few components, and a slider moves its fill's rect every frame, so the
+  // list is copied in place when it fits.
+  const std::vector<Component*>& live = GetSceneObject().Components();
+  constexpr size_t c_inPlace = 8;
+  std::array<Component*, c_inPlace> inPlace;
+  std::vector<Component*> onHeap;
+  std::span<Component* const> components;
+  if (live.size() <= c_inPlace) {
+    std::copy(live.begin(), live.end(), inPlace.begin());
+    components = std::span<Component* const>(inPlace.data(), live.size());
+  } else {
+    onHeap = live;
+    components = onHeap;
+  }
   for (Component* c : components) {
     UiBehaviour* behaviour = UiBehaviour::From(c);
     if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
