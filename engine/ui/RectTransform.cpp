@@ -195,6 +195,17 @@ void RectTransform::OnParentSet(bool worldPositionStays) { m_keepLayoutOnParentS
 
 void RectTransform::OnPoseChanged() {
   if (m_applying) return;
+  Transform* parent = Parent();
+  if (parent != m_knownParent || m_keepLayoutOnParentSet || m_childrenMayBeAdopted) {
+    OnPoseOrParentChanged();
+    return;
+  }
+  // A move under the parent it had: all the general path below would do.
+  m_parentRect = Of(parent);
+  FollowLocalPosition();
+}
+
+void RectTransform::OnPoseOrParentChanged() {
   const bool parentChanged = Parent() != m_knownParent;
   m_knownParent = Parent();
   m_parentRect = Of(Parent());
@@ -204,13 +215,7 @@ void RectTransform::OnPoseChanged() {
     return;
   }
   if (parentChanged && UpdateRect()) OnRectChanged();
-  const Vector3& local = LocalPosition();
-  if (local != m_appliedLocal) {
-    // Moved through the plain pose API: the anchored position follows the new local position.
-    const Vector2 reference = AnchorReference();
-    m_anchored = Vector3(local.x - reference.x, local.y - reference.y, local.z);
-    m_appliedLocal = local;
-  }
+  FollowLocalPosition();
   // Children adopted from a plain transform this one replaced measure from this rect from now on. Only
   // the first pose change this rect hears can find such a child: a rect takes over right after it is
   // made, before anything else moves it, and a child parented later hears its own pose change, which
@@ -222,6 +227,15 @@ void RectTransform::OnPoseChanged() {
       rect->RefreshFromParent();
     }
   }
+}
+
+void RectTransform::FollowLocalPosition() {
+  const Vector3& local = LocalPosition();
+  if (local == m_appliedLocal) return;
+  // Moved through the plain pose API: the anchored position follows the new local position.
+  const Vector2 reference = AnchorReference();
+  m_anchored = Vector3(local.x - reference.x, local.y - reference.y, local.z);
+  m_appliedLocal = local;
 }
 
 }  // namespace engine

@@ -92,6 +92,11 @@ class RectTransform final : public Transform {
   bool UpdateRect();
   void OnRectChanged();
   void NotifyDimensionsChanged();
+  // OnPoseChanged when the parent changed or something waits for the next pose change. Out of line, so
+  // that a plain move stays small.
+  [[gnu::noinline]] void OnPoseOrParentChanged();
+  // After a move through the plain pose API, the anchored position follows the local position.
+  void FollowLocalPosition();
 
   Vector2 m_anchorMin{0.5f, 0.5f};
   Vector2 m_anchorMax{0.5f, 0.5f};
