@@ -180,6 +180,10 @@ void Canvas::FollowScreen() {
   FollowScreenAnew();
 }
 
+void Canvas::FollowScreenEach(std::span<Canvas* const> canvases) {
+  for (Canvas* canvas : canvases) canvas->FollowScreen();
+}
+
 void Canvas::FollowScreenAnew() {
   const int width = Screen::Width();
   const int height = Screen::Height();

@@ -4,6 +4,7 @@
 // overrides sorting, which gives it a draw order of its own. Canvases draw in sort order (higher on top);
 // inside one, graphics draw in hierarchy order (later on top).
 #include <cstdint>
+#include <span>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasScaler.h"
@@ -58,6 +59,9 @@ class Canvas : public UiBehaviour {
   // The UI system's upkeep of a canvas, twice a frame: an active screen-space root takes the factor its
   // scaler (if any) works out for the screen, then covers the screen. Any other canvas is left alone.
   void FollowScreen();
+  // FollowScreen() for each canvas of the list, in order. Here, so that the settled check of each canvas
+  // runs in the loop without a call.
+  static void FollowScreenEach(std::span<Canvas* const> canvases);
 
   // The nearest enabled canvas on this object or above, or null.
   static Canvas* FindFor(const SceneObject& object);

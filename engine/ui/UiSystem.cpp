@@ -530,7 +530,7 @@ void UiSystem::RefreshScreenCanvases() {
   // A nested call (from a canvas's upkeep) finds the kept storage taken and makes its own copy.
   std::vector<Canvas*> canvases = std::move(m_upkeepCanvases);
   canvases.assign(m_canvases.begin(), m_canvases.end());
-  for (Canvas* canvas : canvases) canvas->FollowScreen();
+  Canvas::FollowScreenEach(canvases);
   m_upkeepCanvases = std::move(canvases);
 }
 
