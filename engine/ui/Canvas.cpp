@@ -174,9 +174,11 @@ bool Canvas::ApplyScalerAndCoverScreen(const ObjectLookups& found, int screenWid
 }
 
 void Canvas::FollowScreen() {
-  if (!IsActiveAndEnabled() || !IsRootCanvas()) return;
-  // See SettledUpkeep.
+  if (!IsActiveAndEnabled()) return;
+  // See SettledUpkeep. The root check can wait: a canvas that is no longer a root has no upkeep, and the
+  // upkeep the memo skips would set nothing, so either way nothing is done.
   if (m_settledUpkeep.engine && m_settledUpkeep.StillHolds(*this)) return;
+  if (!IsRootCanvas()) return;
   FollowScreenAnew();
 }
 
