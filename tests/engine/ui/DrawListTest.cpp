@@ -38,9 +38,21 @@ TEST_F(DrawListTest, BackToFrontWorldCanvasesFirst) {
   MakeImage("B child", b, 0, 0, 10, 10);
   MakeImage("C", overlayLow, 0, 0, 10, 10);
   MakeImage("W", world, 0, 0, 10, 10);
+  // Nested canvases with an order of their own draw the way their root does, whatever their own mode says.
+  Canvas* inWorld = MakeRect("In world", world, 0, 0, 10, 10)->GetSceneObject().AddComponent<Canvas>();
+  inWorld->SetOverrideSorting(true);
+  inWorld->SetSortingOrder(200);
+  MakeImage("In world's", inWorld, 0, 0, 10, 10);
+  Canvas* inLow = MakeRect("In low", overlayLow, 0, 0, 10, 10)->GetSceneObject().AddComponent<Canvas>();
+  inLow->SetOverrideSorting(true);
+  inLow->SetSortingOrder(-5);
+  inLow->SetRenderMode(RenderMode::WorldSpace);
+  MakeImage("In low's", inLow, 0, 0, 10, 10);
   const auto items = ui.DrawList();
-  EXPECT_EQ(Order(items), (std::vector<std::string>{"W", "B", "B child", "C", "A"}));
+  EXPECT_EQ(Order(items), (std::vector<std::string>{"W", "In world's", "In low's", "B", "B child", "C", "A"}));
   EXPECT_TRUE(Find(items, "W").worldSpace);
+  EXPECT_TRUE(Find(items, "In world's").worldSpace);
+  EXPECT_FALSE(Find(items, "In low's").worldSpace);
   EXPECT_EQ(Find(items, "C").depth, 2);
   EXPECT_EQ(Find(items, "A").sortingOrder, 3);
   EXPECT_EQ(Find(items, "B child").screenRect, Rect(0, 0, 10, 10));
