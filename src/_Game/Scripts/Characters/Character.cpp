@@ -182,6 +182,9 @@ void Character::Update() {
   engine::NavMeshAgent* const agent = m_navMeshAgent.Get();
   if (!agent) return;
   Character* const target = m_currentTarget.Get();
+  // Without a target and not sent anywhere, nothing below has anything to do (the fight check needs a
+  // target too): an enemy waiting in its chunk, a unit that won.
+  if (!target && !m_walkToDestination && !m_moveForward) return;
   const engine::NavMeshAgent* targetAgent = nullptr;
   if (m_walkToDestination) {
     WalkToDestination();

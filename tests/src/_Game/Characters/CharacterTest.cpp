@@ -392,6 +392,14 @@ TEST_F(CharacterTest, GoToWalksToThePointAndCallsBackOnceWithoutRetargetingOnThe
   EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(CharacterTest, AUnitSentForwardWithoutATargetWalksAlongItsFacing) {
+  Warrior* unit = Spawn<Warrior>("Unit", Vector3::Zero(), 90.0f);
+  unit->MoveForward();
+  engine.RunFrames(60);
+  EXPECT_GT(unit->Position().x, 1.0f);
+  EXPECT_NEAR(unit->Position().z, 0.0f, 0.05f);
+}
+
 TEST_F(CharacterTest, AUnitWalksUpToItsTargetAndStopsAtTheirWidthsPlusTheGap) {
   bodyRadius = 0.5f;
   EnemyWarrior* enemy = Spawn<EnemyWarrior>("Enemy", {0, 0, 8}, 180.0f);
