@@ -250,8 +250,7 @@ void Advertisement::OnApplicationFocus(bool focused) {
 
 void Advertisement::Update() {
   UpdateBannerEdge();
-  UpdateInterstitialAvailability();
-  UpdateRewardedAvailability();
+  UpdateAvailability();
   StartAutomaticInterstitial();
 }
 
@@ -277,20 +276,27 @@ void Advertisement::AnnounceAvailability(bool polled, bool& announced, const cha
   (announced ? onAvailable : onNotAvailable).Invoke();
 }
 
-void Advertisement::UpdateInterstitialAvailability() {
+void Advertisement::UpdateAvailability() {
+  // One trip through the SDK's layers for both; the interstitial's change is announced before the
+  // rewarded video is asked about, since its listeners may change that answer.
   SdkAdvertisement* sdk = Sdk();
-  bIsInterstitialAvailable = sdk && sdk->IsInterstitialAvailable();
-  if (bIsInterstitialAvailable == isInterstitialAvailable) return;
-  AnnounceAvailability(bIsInterstitialAvailable, isInterstitialAvailable, "[Interstitial]", OnInterstitialAvailable,
-                       OnInterstitialNotAvailable);
-}
-
-void Advertisement::UpdateRewardedAvailability() {
-  SdkAdvertisement* sdk = Sdk();
-  bIsRewardedVideoAvailable = sdk && sdk->IsRewardedVideoAvailable();
-  if (bIsRewardedVideoAvailable == isRewardedVideoAvailable) return;
-  AnnounceAvailability(bIsRewardedVideoAvailable, isRewardedVideoAvailable, "[Rewarded]", OnRewardedVideoAvailable,
-                       OnRewardedVideoNotAvailable);
+  const Velkor::Internal::Advertisement::Availability now =
+      sdk ? sdk->PollAvailability(isInterstitialAvailable) : Velkor::Internal::Advertisement::Availability{};
+  bIsInterstitialAvailable = now.interstitial;
+  if (bIsInterstitialAvailable != isInterstitialAvailable) {
+    AnnounceAvailability(bIsInterstitialAvailable, isInterstitialAvailable, "[Interstitial]", OnInterstitialAvailable,
+                         OnInterstitialNotAvailable);
+  }
+  if (now.rewardedVideo) {
+    bIsRewardedVideoAvailable = *now.rewardedVideo;
+  } else {
+    sdk = Sdk();
+    bIsRewardedVideoAvailable = sdk && sdk->IsRewardedVideoAvailable();
+  }
+  if (bIsRewardedVideoAvailable != isRewardedVideoAvailable) {
+    AnnounceAvailability(bIsRewardedVideoAvailable, isRewardedVideoAvailable, "[Rewarded]", OnRewardedVideoAvailable,
+                         OnRewardedVideoNotAvailable);
+  }
 }
 
 void Advertisement::StartAutomaticInterstitial() {

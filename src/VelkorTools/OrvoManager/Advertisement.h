@@ -90,8 +90,8 @@ class Advertisement : public Core::DesignPatterns::Singleton<Advertisement> {
  private:
   engine::Routine BannerChain();
   void UpdateBannerEdge();
-  void UpdateInterstitialAvailability();
-  void UpdateRewardedAvailability();
+  // Polls the interstitial's and the rewarded video's availability and announces each change.
+  void UpdateAvailability();
   // Writes a polled availability that differs from the announced one into it and raises its edge. Called
   // only on the rare frame that has a change, so the prefix stays a literal until then.
   void AnnounceAvailability(bool polled, bool& announced, const char* prefix, engine::Event<>& onAvailable,

@@ -3,6 +3,7 @@
 // once, on the main thread. A backend also reports each interstitial shown and each rewarded video
 // validated, with its revenue data, to the internal analytics manager.
 #include <functional>
+#include <optional>
 
 #include "Velkor/Internal/Configuration/GameInfos.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,12 @@ namespace Velkor::Internal::Advertisement {
 
 using ShownCallback = std::function<void(bool)>;
 using DoneCallback = std::function<void()>;
+
+// Both availabilities of one frame. The rewarded video's is none when it was left unasked.
+struct Availability {
+  bool interstitial = false;
+  std::optional<bool> rewardedVideo;
+};
 
 class AdvertisementBase {
  public:
@@ -32,6 +39,11 @@ class AdvertisementBase {
   // onShown(whether it was shown), once it is over.
   virtual void ShowInterstitial(ShownCallback onShown) = 0;
   virtual bool IsRewardedVideoAvailable() = 0;
+  // The two questions above in one call, for a caller that asks both every frame and announces a change
+  // of the interstitial's before it asks about the rewarded video: the rewarded question is asked here
+  // only when the interstitial's answer is `interstitialAnnounced`, so every question comes in the order,
+  // and as often, as when asked one by one.
+  virtual Availability PollAvailability(bool interstitialAnnounced);
   // onRewardedFinished(whether the reward is earned).
   virtual void ShowRewardedVideo(ShownCallback onRewardedFinished) = 0;
   // Shows the banner at the bottom edge; onShown once it is shown.

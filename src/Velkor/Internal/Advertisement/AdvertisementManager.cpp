@@ -35,6 +35,12 @@ bool AdvertisementManager::IsRewardedVideoAvailable() {
   return _advertisement->IsRewardedVideoAvailable();
 }
 
+Availability AdvertisementManager::PollAvailability(bool interstitialAnnounced) {
+  // Without a backend, each question is answered (and logged) as when asked alone.
+  if (!_advertisement) return AdvertisementBase::PollAvailability(interstitialAnnounced);
+  return _advertisement->PollAvailability(interstitialAnnounced);
+}
+
 void AdvertisementManager::ShowInterstitial(ShownCallback onShown) {
   if (!_advertisement) {
     if (onShown) onShown(false);

@@ -20,6 +20,7 @@ class AdvertisementManager : public AdvertisementBase {
   // end of the last interstitial or rewarded video.
   void ShowInterstitial(ShownCallback onShown) override;
   bool IsRewardedVideoAvailable() override;
+  Availability PollAvailability(bool interstitialAnnounced) override;
   void ShowRewardedVideo(ShownCallback onRewardedFinished) override;
   void ShowBanner(DoneCallback onShown) override;
   void HideBanner(DoneCallback onHidden) override;

@@ -45,6 +45,14 @@ bool DebugAdNetworkAdvertisement::IsInterstitialAvailable() { return Network().I
 
 bool DebugAdNetworkAdvertisement::IsRewardedVideoAvailable() { return Network().IsReady(engine::AdKind::Rewarded); }
 
+Availability DebugAdNetworkAdvertisement::PollAvailability(bool interstitialAnnounced) {
+  const engine::AdMediationSdk& network = Network();
+  Availability now;
+  now.interstitial = network.IsReady(engine::AdKind::Interstitial);
+  if (now.interstitial == interstitialAnnounced) now.rewardedVideo = network.IsReady(engine::AdKind::Rewarded);
+  return now;
+}
+
 void DebugAdNetworkAdvertisement::ShowInterstitial(ShownCallback onShown) {
   Network().Show(engine::AdKind::Interstitial, c_placement, std::move(onShown));
 }

@@ -21,6 +21,8 @@ class DebugAdNetworkAdvertisement : public AdvertisementBase {
   bool IsInterstitialAvailable() override;
   void ShowInterstitial(ShownCallback onShown) override;
   bool IsRewardedVideoAvailable() override;
+  // Both from the one network, found once.
+  Availability PollAvailability(bool interstitialAnnounced) override;
   void ShowRewardedVideo(ShownCallback onRewardedFinished) override;
   // onShown only when the network shows the banner.
   void ShowBanner(DoneCallback onShown) override;

@@ -95,6 +95,10 @@ bool AdvertisementManager::IsInterstitialAvailable() { return InternalManager().
 
 bool AdvertisementManager::IsRewardedVideoAvailable() { return InternalManager().IsRewardedVideoAvailable(); }
 
+Internal::Advertisement::Availability AdvertisementManager::PollAvailability(bool interstitialAnnounced) {
+  return InternalManager().PollAvailability(interstitialAnnounced);
+}
+
 void AdvertisementManager::ShowTestSuite() { InternalManager().ShowTestSuite(); }
 
 void AdvertisementManager::SetBannerDisplayed(bool displayed) {

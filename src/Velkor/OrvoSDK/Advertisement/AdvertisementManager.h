@@ -33,6 +33,8 @@ class AdvertisementManager : public engine::Component {
   void ShowRewardedVideo(ShownCallback rewardedFinished);
   bool IsInterstitialAvailable();
   bool IsRewardedVideoAvailable();
+  // Both in one trip to the backend (see Internal::Advertisement::AdvertisementBase::PollAvailability).
+  Internal::Advertisement::Availability PollAvailability(bool interstitialAnnounced);
   void ShowTestSuite();
 
   bool BannerDisplayed() const { return _bannerDisplayed; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FacadeTestSetup.h"
+#include "Velkor/Internal/Advertisement/AdvertisementManager.h"
 #include "Velkor/Internal/Advertisement/DebugAdNetworkAdvertisement.h"
 #include "Velkor/Internal/VelkorInternal.h"
 #include "Velkor/OrvoSDK/Advertisement/AdvertisementManager.h"
@@ -198,6 +199,42 @@ TEST_F(AdvertisementTest, InterstitialsArePacedOnTheWallClock) {
   facade.ShowInterstitial(true, "Shop", [&] { ++answered; });
   EXPECT_EQ(answered, 1);
   EXPECT_EQ(shows, 2);
+}
+
+TEST_F(AdvertisementTest, TheRewardedVideoIsAskedAboutAfterTheInterstitialsChangeIsAnnounced) {
+  Advertisement& facade = MakeFacade(false);
+  facade.showBannerAtStart = false;
+  facade.Initialize();
+  std::vector<std::string> edges;
+  facade.OnInterstitialAvailable.AddListener([&] { edges.push_back("interstitial"); });
+  facade.OnRewardedVideoAvailable.AddListener([&] { edges.push_back("rewarded"); });
+  facade.OnRewardedVideoNotAvailable.AddListener([&] { edges.push_back("no rewarded"); });
+  // A listener that changes the other answer: the facade must see it in the same frame.
+  facade.OnInterstitialNotAvailable.AddListener([&] {
+    edges.push_back("no interstitial");
+    Services().Ads().SetReady(engine::AdKind::Rewarded, false);
+  });
+  engine.Step();
+  EXPECT_EQ(edges, (std::vector<std::string>{"interstitial", "rewarded"}));
+
+  Services().Ads().SetReady(engine::AdKind::Interstitial, false);
+  engine.Step();
+  EXPECT_EQ(edges, (std::vector<std::string>{"interstitial", "rewarded", "no interstitial", "no rewarded"}));
+  EXPECT_FALSE(facade.IsRewardedVideoAvailable());
+
+  // Without a backend each question is logged once a frame, the interstitial's change announced between.
+  Services().Ads().SetReady(engine::AdKind::Interstitial, true);
+  Services().Ads().SetReady(engine::AdKind::Rewarded, true);
+  engine.Step();
+  Velkor::Internal::VelkorInternal::Advertisement().SetAdvertisement(nullptr);
+  edges.clear();
+  engine::LogCapture log;
+  engine.Step();
+  std::vector<std::string> lines;
+  for (const engine::LogEntry& entry : log.Entries()) lines.push_back(entry.message);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Advertisement configuration not present",
+                                             "Advertisement configuration not present"}));
+  EXPECT_EQ(edges, (std::vector<std::string>{"no interstitial", "no rewarded"}));
 }
 
 TEST_F(AdvertisementTest, ClosingTheBackdropAnswersOnceAndTheLaterCompletionStillCounts) {
