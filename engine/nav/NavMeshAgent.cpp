@@ -5,7 +5,9 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -37,6 +39,8 @@ Vector3 PlacementExtents(float radius, float height) {
 }
 
 Vector3 ToVector(const float* v) { return {v[0], v[1], v[2]}; }
+
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 bool IsPending(const dtCrowdAgent& agent) {
   return agent.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
@@ -163,6 +167,21 @@ dtCrowdAgentParams NavMeshAgent::CrowdParams(float maxSpeed) const {
   return params;
 }
 
+// The settings fields are compared by value, since scene reads and the inspector write them without the
+// setters, and bit for bit; the transform's lossy scale changes only with a pose change on the way to the
+// root, which moves the pose version.
+bool NavMeshAgent::SlotParamsWrittenFrom(uint64_t poseVersion, float maxSpeed) const {
+  const CrowdParamsInputs& from = m_slotParamsFrom;
+  return m_slotParamsKnown && from.poseVersion == poseVersion && SameBits(from.maxSpeed, maxSpeed) &&
+         SameBits(from.radius, m_radius) && SameBits(from.height, m_height) &&
+         SameBits(from.acceleration, m_acceleration) && from.avoidance == m_avoidance;
+}
+
+void NavMeshAgent::RememberSlotParams(uint64_t poseVersion, float maxSpeed) {
+  m_slotParamsFrom = {poseVersion, m_radius, m_height, m_acceleration, maxSpeed, m_avoidance};
+  m_slotParamsKnown = true;
+}
+
 void NavMeshAgent::WriteCrowdParams(float maxSpeed, dtCrowdAgentParams& params) const {
   const Vector3 scale = GetTransform().LossyScale();
   params.radius = std::max(m_radius * std::max(std::fabs(scale.x), std::fabs(scale.z)), 0.01f);
@@ -194,12 +213,17 @@ void NavMeshAgent::OnDisable() {
 
 void NavMeshAgent::LeaveCrowd() {
   if (m_crowdIndex >= 0 && m_service) m_service->Crowd().Remove(m_crowdIndex);
-  m_crowdIndex = -1;
+  TakeSlot(-1);
 }
 
 void NavMeshAgent::Replace() {
-  m_crowdIndex = -1;
+  TakeSlot(-1);
   m_needsPlacement = true;
+}
+
+void NavMeshAgent::TakeSlot(int crowdIndex) {
+  m_crowdIndex = crowdIndex;
+  m_slotParamsKnown = false;
 }
 
 const dtCrowdAgent* NavMeshAgent::CrowdAgent() const {
@@ -229,7 +253,7 @@ bool NavMeshAgent::PlaceAt(const Vector3& position) {
     return false;
   }
   LeaveCrowd();
-  m_crowdIndex = m_service->AddToCrowd(onMesh, CrowdParams(m_speed));
+  TakeSlot(m_service->AddToCrowd(onMesh, CrowdParams(m_speed)));
   if (m_crowdIndex < 0) {
     Log::Error("NavMeshAgent on '" + Name() + "': the crowd refused the agent", this);
     return false;
@@ -398,9 +422,16 @@ void NavMeshAgent::BeforeCrowdUpdate() {
   dtCrowdAgent* agent = m_service ? m_service->Crowd().EditableAgent(m_crowdIndex) : nullptr;
   if (!agent) return;
   MarkArrival(*agent);
+  // Detour changes a slot's settings only when asked to (adding an agent, updating its parameters), only
+  // this agent asks for its slot, and WriteCrowdParams reads nothing but its inputs: while they are the
+  // same as at the last write into this slot, a write would store the values already there.
+  const float maxSpeed = SteeringSpeed(*agent);
+  const uint64_t poseVersion = GetTransform().PoseVersion();
+  if (SlotParamsWrittenFrom(poseVersion, maxSpeed)) return;
   // What the crowd's updateAgentParameters does for a slot in the crowd: every setting written into the
   // agent's own.
-  WriteCrowdParams(SteeringSpeed(*agent), agent->params);
+  WriteCrowdParams(maxSpeed, agent->params);
+  RememberSlotParams(poseVersion, maxSpeed);
 }
 
 void NavMeshAgent::AfterCrowdUpdate(float deltaTime) {

@@ -114,6 +114,20 @@ class NavMeshAgent : public Component {
   dtCrowdAgentParams CrowdParams(float maxSpeed) const;
   // Sets every one of the crowd settings.
   void WriteCrowdParams(float maxSpeed, dtCrowdAgentParams& params) const;
+  // Everything WriteCrowdParams reads (besides the agent itself), as it was at the last write into the slot.
+  struct CrowdParamsInputs {
+    uint64_t poseVersion = 0;  // the transform's scale, and its parents', size the agent
+    float radius = 0.0f;
+    float height = 0.0f;
+    float acceleration = 0.0f;
+    float maxSpeed = 0.0f;
+    ObstacleAvoidanceType avoidance = ObstacleAvoidanceType::NoObstacleAvoidance;
+  };
+  // Whether the slot's settings were last written from these very inputs.
+  bool SlotParamsWrittenFrom(uint64_t poseVersion, float maxSpeed) const;
+  void RememberSlotParams(uint64_t poseVersion, float maxSpeed);
+  // Every slot change goes through here: a new slot holds settings this agent did not write to it.
+  void TakeSlot(int crowdIndex);
   // The top speed to give the crowd this frame: braking to stop at the stopping distance, or none.
   float SteeringSpeed(const dtCrowdAgent& agent) const;
   const dtCrowdAgent* CrowdAgent() const;
@@ -144,6 +158,9 @@ class NavMeshAgent : public Component {
   uint64_t m_syncedPoseVersion = 0;  // transform version after the agent last wrote or read it
   Vector3 m_syncedPosition;
   bool m_offMeshReported = false;
+  // What the crowd slot's settings were last written from, since the agent took the slot.
+  bool m_slotParamsKnown = false;
+  CrowdParamsInputs m_slotParamsFrom;
 };
 
 }  // namespace engine

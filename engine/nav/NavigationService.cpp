@@ -119,12 +119,12 @@ void NavigationService::GrowCrowd() {
     if (const dtCrowdAgent* a = m_crowd.Agent(agent->m_crowdIndex)) {
       placed.push_back({agent, {a->npos[0], a->npos[1], a->npos[2]}});
     }
-    agent->m_crowdIndex = -1;
+    agent->TakeSlot(-1);
   }
   const int capacity = m_crowd.Capacity() * 2;
   if (!m_crowd.Init(*m_mesh, capacity, MaxAgentRadius())) return;
   for (const Placed& p : placed) {
-    p.agent->m_crowdIndex = m_crowd.Add(p.position, p.agent->CrowdParams(p.agent->Speed()));
+    p.agent->TakeSlot(m_crowd.Add(p.position, p.agent->CrowdParams(p.agent->Speed())));
     p.agent->RequestMove();
   }
 }

@@ -315,6 +315,52 @@ TEST_F(NavMeshAgentTest, RadiusAndHeightReadBackAsSetAndApplyScaled) {
   EXPECT_EQ(log.Count(LogType::Warning), 3);
 }
 
+// The crowd's settings for an agent standing still follow each change of what they are made of, one
+// after another, and a new slot taken where it stands (the mesh rebuilt) while nothing else changes.
+TEST_F(NavMeshAgentTest, TheCrowdSettingsFollowEveryChangeOfWhatTheyAreMadeOf) {
+  AddGround(20, 10);
+  NavMeshAgent* agent = AddAgent({0, 0, 0});
+  SceneObject* parent = SceneObject::Create("Parent");
+  NavigationService& navigation = engine.GetService<NavigationService>();
+  struct Settings {
+    float radius, height, acceleration, maxSpeed;
+    bool avoids;
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    Settings expected;
+  };
+  const Change changes[] = {
+      {"none", [] {}, {0.5f, 2.0f, 8.0f, 3.5f, true}},
+      {"radius", [&] { agent->SetRadius(0.3f); }, {0.3f, 2.0f, 8.0f, 3.5f, true}},
+      {"height", [&] { agent->SetHeight(1.2f); }, {0.3f, 1.2f, 8.0f, 3.5f, true}},
+      {"acceleration", [&] { agent->SetAcceleration(5.0f); }, {0.3f, 1.2f, 5.0f, 3.5f, true}},
+      {"speed", [&] { agent->SetSpeed(2.0f); }, {0.3f, 1.2f, 5.0f, 2.0f, true}},
+      {"stop", [&] { agent->Stop(); }, {0.3f, 1.2f, 5.0f, 0.0f, true}},
+      {"new slot while stopped", [&] { navigation.Build(); }, {0.3f, 1.2f, 5.0f, 0.0f, true}},
+      {"no avoidance", [&] { agent->SetAvoidanceType(ObstacleAvoidanceType::NoObstacleAvoidance); },
+       {0.3f, 1.2f, 5.0f, 0.0f, false}},
+      {"own scale", [&] { agent->GetTransform().SetLocalScale({2, 1, 1}); }, {0.6f, 1.2f, 5.0f, 0.0f, false}},
+      {"parent", [&] { agent->GetTransform().SetParent(&parent->GetTransform()); }, {0.6f, 1.2f, 5.0f, 0.0f, false}},
+      {"parent's scale", [&] { parent->GetTransform().SetLocalScale({1, 3, 1}); }, {0.6f, 3.6f, 5.0f, 0.0f, false}},
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    engine.RunFrames(2);
+    const dtCrowdAgent* crowdAgent = CrowdAgentOf(agent);
+    ASSERT_NE(crowdAgent, nullptr) << change.what;
+    const dtCrowdAgentParams& params = crowdAgent->params;
+    EXPECT_FLOAT_EQ(params.radius, change.expected.radius) << change.what;
+    EXPECT_FLOAT_EQ(params.collisionQueryRange, 12.0f * change.expected.radius) << change.what;
+    EXPECT_FLOAT_EQ(params.height, change.expected.height) << change.what;
+    EXPECT_FLOAT_EQ(params.maxAcceleration, change.expected.acceleration) << change.what;
+    EXPECT_FLOAT_EQ(params.maxSpeed, change.expected.maxSpeed) << change.what;
+    EXPECT_EQ((params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0, change.expected.avoids) << change.what;
+  }
+  EXPECT_EQ(navigation.BuildCount(), 2);
+}
+
 // Records the agent's position in its object's update and after-update callbacks.
 class PositionProbe : public Component {
  public:
