@@ -1,6 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 #include <cstring>
 
@@ -527,11 +529,18 @@ std::optional<Ray> UiSystem::ScreenPointToRay(const Canvas& canvas, const Vector
 }
 
 void UiSystem::RefreshScreenCanvases() {
-  // A nested call (from a canvas's upkeep) finds the kept storage taken and makes its own copy.
-  std::vector<Canvas*> canvases = std::move(m_upkeepCanvases);
-  canvases.assign(m_canvases.begin(), m_canvases.end());
-  Canvas::FollowScreenEach(canvases);
-  m_upkeepCanvases = std::move(canvases);
+  // The upkeep may enable or disable canvases, so it walks a copy of the list: on the stack when it fits
+  // (a handful of canvases, twice a frame), on the heap otherwise.
+  constexpr size_t c_inPlace = 16;
+  const size_t count = m_canvases.size();
+  if (count <= c_inPlace) {
+    std::array<Canvas*, c_inPlace> copy;
+    std::copy(m_canvases.begin(), m_canvases.end(), copy.begin());
+    Canvas::FollowScreenEach(std::span<Canvas* const>(copy.data(), count));
+  } else {
+    const std::vector<Canvas*> copy = m_canvases;
+    Canvas::FollowScreenEach(copy);
+  }
 }
 
 void UiSystem::CountLayoutController(bool enabled) {

@@ -131,9 +131,6 @@ class UiSystem : public EngineService {
                            std::vector<Graphic*>& scratch) const;
 
   std::vector<Canvas*> m_canvases;
-  // The per-frame upkeep walks a copy of the canvases, since upkeep may enable or disable canvases; the
-  // copy's storage is kept between frames.
-  std::vector<Canvas*> m_upkeepCanvases;
   // Storage the "is anything under the point" query reuses, so that a query allocates nothing; a query
   // nested in another (from a graphic's hit test) finds it taken and uses its own.
   struct PointerQueryStorage {
