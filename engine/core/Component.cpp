@@ -74,4 +74,13 @@ bool Component::IsInvoking(const std::string& method) const {
 
 void Component::DestroyNow() { Engine::Current().DestroyComponentNow(*this); }
 
+void Component::Update() { LeaveFrameCallback(c_callbackUpdate); }
+void Component::FixedUpdate() { LeaveFrameCallback(c_callbackPhysicsStep); }
+void Component::LateUpdate() { LeaveFrameCallback(c_callbackAfterUpdate); }
+
+void Component::LeaveFrameCallback(uint8_t callback) {
+  m_frameCallbacks &= static_cast<uint8_t>(~callback);
+  Engine::LeaveFrameListInPass(*this, callback);
+}
+
 }  // namespace engine

@@ -99,13 +99,15 @@ class Component : public Object {
   void DestroyNow() override;
 
  private:
-  // Per-frame callbacks. The defaults are private, so an override can't call them: each one only notes
-  // that the component has nothing to do in its callback, and the engine takes it off that frame list.
-  // A frame thus walks only the components whose class does something in the callback.
-  virtual void Update() { LeaveFrameCallback(c_callbackUpdate); }
-  virtual void FixedUpdate() { LeaveFrameCallback(c_callbackPhysicsStep); }
-  virtual void LateUpdate() { LeaveFrameCallback(c_callbackAfterUpdate); }
-  void LeaveFrameCallback(uint8_t callback) { m_frameCallbacks &= static_cast<uint8_t>(~callback); }
+  // Per-frame callbacks. The defaults are private, so an override can't call them and only the engine's
+  // pass over a frame list reaches them: each one takes the component off that list for good, as its class
+  // has nothing to do in the callback. A frame thus walks only the components whose class does something
+  // in the callback. Out of line, so that the pass makes one plain virtual call per component rather than
+  // testing for the default first.
+  virtual void Update();
+  virtual void FixedUpdate();
+  virtual void LateUpdate();
+  void LeaveFrameCallback(uint8_t callback);
 
   // Contact and trigger callbacks. The defaults are private, so an override can't call them: each one only
   // notes that the component ignores its callback, and the physics layer stops calling it there.

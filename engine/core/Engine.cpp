@@ -349,8 +349,12 @@ void Engine::Enable(Component& component) {
   Ref<Component> alive(&component);
   Guard(&component, [&component] { component.OnEnable(); });
   if (!alive || !component.m_enableCalled) return;
-  if (component.m_frameCallbacks != 0) AddLive(component);
-  if (!component.m_started) AddPendingStart(component);
+  // A component takes no per-frame callback before its Start, so it joins the frame lists once started.
+  if (component.m_started) {
+    if (component.m_frameCallbacks != 0) AddLive(component);
+  } else {
+    AddPendingStart(component);
+  }
 }
 
 void Engine::Disable(Component& component) {
@@ -409,6 +413,16 @@ void Engine::LeaveFrameList(Component& component, size_t list) {
   m_frameLists[list].holes = true;
   component.m_frameListIndex[list] = -1;
   if (!IsLive(component)) --m_liveCount;
+}
+
+void Engine::LeaveFrameListInPass(Component& component, uint8_t callback) {
+  Engine* const engine = s_passing;
+  if (!engine) return;
+  const size_t list = FrameListOf(callback);
+  const int index = component.m_frameListIndex[list];
+  if (index >= 0 && engine->m_frameLists[list].components[static_cast<size_t>(index)] == &component) {
+    engine->LeaveFrameList(component, list);
+  }
 }
 
 void Engine::PrepareFrameList(FrameList& list) {
@@ -481,15 +495,16 @@ void Engine::AddToPhases(EngineService& service) {
 template <class Call>
 void Engine::CallServices(EnginePhase phase, const Call& call) {
   std::vector<EngineService*>& services = m_phaseServices[static_cast<size_t>(phase)];
-  bool anyLeft = false;
   // By index: a hook may create another service, which appends to the list and is called in this pass.
   for (size_t i = 0; i < services.size(); ++i) {
     EngineService* service = services[i];
     Guard(nullptr, [service, &call] { call(*service); });
-    anyLeft = anyLeft || service->LeftPhase(phase);
   }
-  // Only the phase's empty defaults are skipped from now on, so no call that does anything is lost.
-  if (anyLeft) {
+  // Only the phase's empty defaults are skipped from now on, so no call that does anything is lost. Only
+  // the defaults, which run in the engine's own calls, note a service leaving, so none is missed here.
+  const uint32_t bit = 1u << static_cast<unsigned>(phase);
+  if (m_phasesLeftByAService & bit) {
+    m_phasesLeftByAService &= ~bit;
     services.erase(std::remove_if(services.begin(), services.end(),
                                   [phase](const EngineService* s) { return s->LeftPhase(phase); }),
                    services.end());
@@ -606,6 +621,8 @@ void Engine::RunPendingStarts() {
     if (!c->IsActiveAndEnabled()) continue;  // it joins again when enabled
     c->m_started = true;
     Guard(c, [c] { c->Start(); });
+    // Enabled and started: it takes its per-frame callbacks from the next pass of each list on.
+    if (ref && c->m_enableCalled && c->m_frameCallbacks != 0) AddLive(*c);
   }
 }
 
@@ -614,16 +631,20 @@ void Engine::RunUpdates(uint8_t callback) {
   FrameList& list = m_frameLists[index];
   PrepareFrameList(list);
   ++m_iteratingLive;
-  // By index into the list itself: components enabled during the pass are appended (and wait for the next
-  // pass), components that leave become null. A component's callbacks are fixed when it joins the lists
-  // (classes set them in their constructors), so every entry takes this callback.
+  Engine* const outerPass = s_passing;
+  s_passing = this;
+  // By index into the list itself: components that join during the pass are appended (and wait for the
+  // next pass), components that leave become null. Only started components are on the lists. A component's
+  // callbacks are fixed when it joins the lists (classes set them in their constructors), so every entry
+  // takes this callback; an entry whose class does nothing there takes itself off the list from inside the
+  // call (Component's defaults).
   std::vector<Component*>& components = list.components;
   const size_t count = components.size();
   // One loop per callback, so that each calls its callback directly rather than choosing it per component.
   auto walk = [&](auto call) {
     for (size_t i = 0; i < count; ++i) {
       Component* c = components[i];
-      if (!c || !c->m_started) continue;
+      if (!c) continue;
       try {
         call(*c);
       } catch (const std::exception& error) {
@@ -631,10 +652,6 @@ void Engine::RunUpdates(uint8_t callback) {
       } catch (...) {
         Log::Exception("unknown", "non-standard exception", components[i]);
       }
-      // The slot still holds c only while c lives (a destroyed component leaves its slots null, and slots
-      // are not reused during a pass). When the call was the class's empty default, c leaves this list for
-      // good: its class does nothing in this callback, so no call that does anything is lost.
-      if (components[i] == c && (c->m_frameCallbacks & callback) == 0) LeaveFrameList(*c, index);
     }
   };
   switch (callback) {
@@ -643,6 +660,7 @@ void Engine::RunUpdates(uint8_t callback) {
     case c_callbackAfterUpdate: walk([](Component& c) { c.LateUpdate(); }); break;
     default: break;
   }
+  s_passing = outerPass;
   --m_iteratingLive;
 }
 

@@ -217,6 +217,7 @@ class Engine {
   friend class Transform;
   friend class Object;
   friend class SceneManager;
+  friend class EngineService;
 
   // Component lifecycle.
   void RegisterComponent(Component& component, int executionOrder);
@@ -230,6 +231,9 @@ class Engine {
   void RemoveLive(Component& component);
   static bool IsLive(const Component& component);
   void LeaveFrameList(Component& component, size_t list);
+  // A component whose class does nothing in a per-frame callback leaves that callback's list of the engine
+  // whose pass is calling it; outside a pass there is nothing to leave.
+  static void LeaveFrameListInPass(Component& component, uint8_t callback);
   void AddPendingStart(Component& component);
   void RemovePendingStart(Component& component);
   void OnActivated(SceneObject& root);
@@ -289,6 +293,8 @@ class Engine {
   std::array<FrameList, c_frameListCount> m_frameLists;
   size_t m_liveCount = 0;
   int m_iteratingLive = 0;
+  // The engine whose pass over a frame list is calling components now, or null.
+  static inline Engine* s_passing = nullptr;
   std::vector<Component*> m_pendingStart;
   std::vector<Component*> m_wakeBatch;
   int m_wakeBatchDepth = 0;
@@ -318,6 +324,7 @@ class Engine {
   // By phase: the services that may take part in it, in creation order. A service leaves a phase's list
   // once its default for that phase has run (it does nothing there, ever).
   std::array<std::vector<EngineService*>, static_cast<size_t>(EnginePhase::Count)> m_phaseServices;
+  uint32_t m_phasesLeftByAService = 0;  // one bit per phase whose list holds a service that left it
 
   [[noreturn]] static void AbortWithoutEngine();
   static inline Engine* s_current = nullptr;

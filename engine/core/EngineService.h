@@ -34,23 +34,25 @@ class EngineService {
   // Frame phases, in the order the loop calls them. A service overrides the ones it takes part in (as
   // public members of its own class). The defaults are private, so an override can't call them: each one
   // only notes that the service has nothing to do in its phase, and the engine stops calling the service
-  // there. A frame thus calls each service only in its own phases.
+  // there. A frame thus calls each service only in its own phases. The defaults live in their own file,
+  // so that the loop makes one plain virtual call per service rather than testing for them first.
  private:
   friend class Engine;
-  virtual void OnFrameStart() { LeavePhase(EnginePhase::FrameStart); }  // input polling
+  virtual void OnFrameStart();  // input polling
   // Inside each fixed step, after physics-step callbacks.
-  virtual void OnPhysicsSimulate(float /*fixedDelta*/) { LeavePhase(EnginePhase::PhysicsSimulate); }
-  virtual void OnPhysicsContacts() { LeavePhase(EnginePhase::PhysicsContacts); }  // after the simulation
-  virtual void OnAfterRoutines() { LeavePhase(EnginePhase::AfterRoutines); }  // invoke-by-name timers
-  virtual void OnNavigation() { LeavePhase(EnginePhase::Navigation); }
-  virtual void OnTweens() { LeavePhase(EnginePhase::Tweens); }
-  virtual void OnCameraBrain() { LeavePhase(EnginePhase::CameraBrain); }
-  virtual void OnEndOfFrame() { LeavePhase(EnginePhase::EndOfFrame); }  // after deferred destroys: scene operations
-  virtual void OnAfterFrame() { LeavePhase(EnginePhase::AfterFrame); }  // after everything: drawing
+  virtual void OnPhysicsSimulate(float fixedDelta);
+  virtual void OnPhysicsContacts();  // after the simulation
+  virtual void OnAfterRoutines();  // invoke-by-name timers
+  virtual void OnNavigation();
+  virtual void OnTweens();
+  virtual void OnCameraBrain();
+  virtual void OnEndOfFrame();  // after deferred destroys: scene operations
+  virtual void OnAfterFrame();  // after everything: drawing
   // The engine is about to destroy every object (teardown).
-  virtual void OnTeardown() { LeavePhase(EnginePhase::Teardown); }
+  virtual void OnTeardown();
 
-  void LeavePhase(EnginePhase phase) { m_phasesLeft |= 1u << static_cast<unsigned>(phase); }
+  // Notes the phase in the service and in its engine, which then drops the service from that phase's list.
+  void LeavePhase(EnginePhase phase);
   bool LeftPhase(EnginePhase phase) const { return (m_phasesLeft >> static_cast<unsigned>(phase)) & 1u; }
 
   Engine& m_engine;

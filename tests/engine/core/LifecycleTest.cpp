@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -191,6 +192,75 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
   engine.Step();
   EXPECT_EQ(g_trace, (std::vector<std::string>{"t.Awake", "t.OnEnable", "late-added.Start", "late-added.Update",
                                                "late-added.LateUpdate"}));
+}
+
+// However a component is enabled, its first per-frame callback comes after its Start, and from then on it
+// takes every callback of its class; one that turns itself off in Start takes none until turned on again.
+TEST(FrameCallbackTest, NoPerFrameCallbackComesBeforeStartWheneverTheComponentIsEnabled) {
+  class Physical : public Tracer {
+   public:
+    bool offInStart = false;
+
+   protected:
+    void Start() override {
+      Tracer::Start();
+      if (offInStart) SetEnabled(false);
+    }
+    void FixedUpdate() override { g_trace.push_back(tag + ".FixedUpdate"); }
+  };
+  // Turns the target on from the callback it is told to.
+  class Switcher : public Component {
+   public:
+    Component* target = nullptr;
+    std::string when;
+
+   protected:
+    void FixedUpdate() override { SwitchIf("FixedUpdate"); }
+    void Update() override { SwitchIf("Update"); }
+    void LateUpdate() override { SwitchIf("LateUpdate"); }
+
+   private:
+    void SwitchIf(const std::string& callback) {
+      if (callback == when && target) std::exchange(target, nullptr)->SetEnabled(true);
+    }
+  };
+  struct Case {
+    std::string when;  // the switcher's callback that turns the target on, in the second frame
+    bool offInStart;
+    std::vector<std::string> secondFrame, thirdFrame;
+  };
+  const std::vector<std::string> everyCallback = {"x.FixedUpdate", "x.Update", "x.LateUpdate"};
+  const std::vector<Case> cases = {
+      {"FixedUpdate", false, {"x.OnEnable", "x.Start", "x.Update", "x.LateUpdate"}, everyCallback},
+      {"Update", false, {"x.OnEnable"}, {"x.Start", "x.Update", "x.LateUpdate"}},
+      {"LateUpdate", false, {"x.OnEnable"}, {"x.Start", "x.Update", "x.LateUpdate"}},
+      {"FixedUpdate", true, {"x.OnEnable", "x.Start", "x.OnDisable"}, {}},
+  };
+  for (const Case& c : cases) {
+    g_trace.clear();
+    EngineSettings settings;
+    settings.frameSeconds = 0.02;  // one physics step a frame
+    Engine engine(settings);
+    SceneObject* o = SceneObject::Create("a");
+    Switcher* switcher = o->AddComponent<Switcher>();
+    Physical* target = AddTracer<Physical>(o, "x");
+    target->offInStart = c.offInStart;
+    target->SetEnabled(false);
+    engine.Step();
+    switcher->target = target;
+    switcher->when = c.when;
+    for (const std::vector<std::string>* expected : {&c.secondFrame, &c.thirdFrame}) {
+      g_trace.clear();
+      engine.Step();
+      EXPECT_EQ(g_trace, *expected) << c.when << (c.offInStart ? ", off in Start" : "");
+    }
+    if (!c.offInStart) continue;
+    // Started already: turned on again, it takes every callback from the next frame on, with no second Start.
+    target->SetEnabled(true);
+    g_trace.clear();
+    engine.Step();
+    EXPECT_EQ(g_trace, everyCallback);
+  }
 }
 
 // Each per-frame callback reaches the components whose class acts in it, in execution then creation order,
