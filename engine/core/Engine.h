@@ -73,14 +73,10 @@ class Engine {
   template <class T>
   T& GetService() {
     const size_t slot = ServiceSlot<T>();
-    if (slot < m_serviceIndex.size() && m_serviceIndex[slot] != c_noService) {
+    if (slot < m_serviceIndex.size() && m_serviceIndex[slot] != c_noService) [[likely]] {
       return static_cast<T&>(*m_services[m_serviceIndex[slot]]);
     }
-    m_services.push_back(std::make_unique<T>(*this));
-    if (slot >= m_serviceIndex.size()) m_serviceIndex.resize(slot + 1, c_noService);
-    m_serviceIndex[slot] = m_services.size() - 1;
-    AddToPhases(*m_services.back());
-    return static_cast<T&>(*m_services.back());
+    return CreateService<T>(slot);
   }
   // Null when the service was never created, or once it has been destroyed at teardown.
   template <class T>
@@ -257,6 +253,15 @@ class Engine {
   void RunEndOfFrame();
   void Teardown();
   void AddToPhases(EngineService& service);
+  // Out of line: it runs once per service, and kept inline it would weigh on every lookup.
+  template <class T>
+  [[gnu::noinline]] T& CreateService(size_t slot) {
+    m_services.push_back(std::make_unique<T>(*this));
+    if (slot >= m_serviceIndex.size()) m_serviceIndex.resize(slot + 1, c_noService);
+    m_serviceIndex[slot] = m_services.size() - 1;
+    AddToPhases(*m_services.back());
+    return static_cast<T&>(*m_services.back());
+  }
   // Calls each service that takes part in the phase, in creation order, each in its own guard.
   template <class Call>
   void CallServices(EnginePhase phase, const Call& call);

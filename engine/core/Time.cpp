@@ -9,10 +9,8 @@ Engine::TimeState& T() { return Engine::Current().Times(); }
 
 float Time::GameTime() { return static_cast<float>(GameTimeAsDouble()); }
 double Time::GameTimeAsDouble() { return T().inPhysicsStep ? T().fixedTime : T().gameTime; }
-float Time::DeltaTime() { return T().inPhysicsStep ? T().fixedDeltaTime : T().deltaTime; }
 float Time::UnscaledTime() { return static_cast<float>(T().unscaledTime); }
 double Time::UnscaledTimeAsDouble() { return T().unscaledTime; }
-float Time::UnscaledDeltaTime() { return T().unscaledDeltaTime; }
 float Time::FixedDeltaTime() { return T().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float seconds) {
   if (seconds > 0.0f) T().fixedDeltaTime = seconds;
@@ -28,7 +26,6 @@ void Time::SetTimeScale(float scale) {
   t.timeScale = scale;
 }
 
-int64_t Time::FrameCount() { return T().frameCount; }
 double Time::RealtimeSinceStartup() { return Engine::Current().Clock().RealtimeSinceStartup(); }
 double Time::UtcNowSeconds() { return Engine::Current().Clock().UtcSeconds(); }
 double Time::LocalNowSeconds() {

@@ -9,6 +9,7 @@ class Time {
   // Game (scaled) clock, seconds.
   static float GameTime();
   static double GameTimeAsDouble();
+  // Inline (below): frames read the frame time and count far more often than anything else here.
   static float DeltaTime();
   // Unscaled clock, seconds.
   static float UnscaledTime();
@@ -29,4 +30,15 @@ class Time {
   static bool InPhysicsStep();
 };
 
+}  // namespace engine
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+inline float Time::DeltaTime() {
+  const Engine::TimeState& t = Engine::Current().Times();
+  return t.inPhysicsStep ? t.fixedDeltaTime : t.deltaTime;
+}
+inline float Time::UnscaledDeltaTime() { return Engine::Current().Times().unscaledDeltaTime; }
+inline int64_t Time::FrameCount() { return Engine::Current().Times().frameCount; }
 }  // namespace engine

@@ -6,16 +6,7 @@
 
 namespace engine {
 
-namespace {
-// Out of line: the system is made once, and every input read asks for it, so the lookup stays short.
-[[gnu::noinline]] InputSystem& MakeSystem(Engine& engine) { return engine.GetService<InputSystem>(); }
-}  // namespace
-
-InputSystem& Input::System() {
-  Engine& engine = Engine::Current();
-  if (InputSystem* system = engine.FindService<InputSystem>()) [[likely]] return *system;
-  return MakeSystem(engine);
-}
+InputSystem& Input::System() { return Engine::Current().GetService<InputSystem>(); }
 
 int Input::TouchCount() { return System().TouchCount(); }
 
