@@ -101,16 +101,19 @@ void Camera::SetWorldToCameraMatrix(const Matrix4x4& view) {
   m_hasViewOverride = true;
 }
 
-Matrix4x4 Camera::ProjectionMatrix() const {
-  const float aspect = Aspect();
+Camera::Lens Camera::CurrentLens() const {
+  return {m_orthographic, m_fieldOfView, m_orthographicSize, m_nearClipPlane, m_farClipPlane, Aspect()};
+}
+
+Matrix4x4 Camera::ProjectionMatrixOf(const Lens& lens) {
   // A far plane at or before the near one would make a degenerate projection.
-  const float farPlane = std::max(m_farClipPlane, m_nearClipPlane * 1.001f);
-  if (m_orthographic) {
-    const float halfHeight = m_orthographicSize;
-    const float halfWidth = halfHeight * aspect;
-    return Matrix4x4::Ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, m_nearClipPlane, farPlane);
+  const float farPlane = std::max(lens.farClipPlane, lens.nearClipPlane * 1.001f);
+  if (lens.orthographic) {
+    const float halfHeight = lens.orthographicSize;
+    const float halfWidth = halfHeight * lens.aspect;
+    return Matrix4x4::Ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, lens.nearClipPlane, farPlane);
   }
-  return Matrix4x4::Perspective(m_fieldOfView, aspect, m_nearClipPlane, farPlane);
+  return Matrix4x4::Perspective(lens.fieldOfView, lens.aspect, lens.nearClipPlane, farPlane);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {

@@ -74,7 +74,19 @@ class Camera : public Component {
   void ResetWorldToCameraMatrix() { m_hasViewOverride = false; }
   bool HasWorldToCameraOverride() const { return m_hasViewOverride; }
   Matrix4x4 CameraToWorldMatrix() const { return WorldToCameraMatrix().Inverse(); }
-  Matrix4x4 ProjectionMatrix() const;
+  Matrix4x4 ProjectionMatrix() const { return ProjectionMatrixOf(CurrentLens()); }
+  // Everything the projection is made of: the same lens, bit for bit, makes the same matrix bit for bit,
+  // so a caller that keeps the lens and the matrix can tell that its matrix still holds.
+  struct Lens {
+    bool orthographic = false;
+    float fieldOfView = 0.0f;
+    float orthographicSize = 0.0f;
+    float nearClipPlane = 0.0f;
+    float farClipPlane = 0.0f;
+    float aspect = 0.0f;
+  };
+  Lens CurrentLens() const;
+  static Matrix4x4 ProjectionMatrixOf(const Lens& lens);
 
   // Conversions. Points behind the camera get a negative depth.
   Vector3 WorldToViewportPoint(const Vector3& world) const;

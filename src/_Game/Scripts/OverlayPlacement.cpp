@@ -16,6 +16,12 @@ bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+bool SameLens(const engine::Camera::Lens& a, const engine::Camera::Lens& b) {
+  return a.orthographic == b.orthographic && SameBits(a.fieldOfView, b.fieldOfView) &&
+         SameBits(a.orthographicSize, b.orthographicSize) && SameBits(a.nearClipPlane, b.nearClipPlane) &&
+         SameBits(a.farClipPlane, b.farClipPlane) && SameBits(a.aspect, b.aspect);
+}
+
 }  // namespace
 
 const OverlayPlacement::View* OverlayPlacement::MakeView(View& view, engine::Camera* camera, int64_t frame) {
@@ -24,34 +30,43 @@ const OverlayPlacement::View* OverlayPlacement::MakeView(View& view, engine::Cam
   view.camera = camera;
   view.frame = frame;
   view.poseVersion = camera->GetTransform().PoseVersion();
-  const engine::Matrix4x4 previousWorldToCamera = view.worldToCamera;
-  UpdateWorldToCamera(*camera, view);
-  const engine::Matrix4x4 projection = camera->ProjectionMatrix();
+  // Both updates run: each keeps its own part of the view.
+  const bool matricesChanged = UpdateWorldToCamera(*camera, view) | UpdateProjection(*camera, view);
   const float pixelWidth = static_cast<float>(camera->PixelWidth());
   const float pixelHeight = static_cast<float>(camera->PixelHeight());
-  const bool changed = view.generation == 0 || !SameBits(previousWorldToCamera, view.worldToCamera) ||
-                       !SameBits(projection, view.projection) || !SameBits(pixelWidth, view.pixelWidth) ||
+  const bool changed = view.generation == 0 || matricesChanged || !SameBits(pixelWidth, view.pixelWidth) ||
                        !SameBits(pixelHeight, view.pixelHeight);
-  view.projection = projection;
   view.pixelWidth = pixelWidth;
   view.pixelHeight = pixelHeight;
   if (changed) ++view.generation;
   return &view;
 }
 
-void OverlayPlacement::UpdateWorldToCamera(const engine::Camera& camera, View& view) {
+bool OverlayPlacement::UpdateWorldToCamera(const engine::Camera& camera, View& view) {
   if (camera.HasWorldToCameraOverride()) {
-    view.worldToCamera = camera.WorldToCameraMatrix();
+    const engine::Matrix4x4 worldToCamera = camera.WorldToCameraMatrix();
     view.cameraWorldKnown = false;
-    return;
+    if (SameBits(worldToCamera, view.worldToCamera)) return false;
+    view.worldToCamera = worldToCamera;
+    return true;
   }
   // Without an override the matrix is the depth-flipped inverse of the camera's world matrix and nothing
   // else, so the same world matrix bit for bit gives the same matrix bit for bit, whichever camera it is.
   const engine::Matrix4x4 world = camera.GetTransform().LocalToWorldMatrix();
-  if (view.cameraWorldKnown && std::memcmp(world.m, view.cameraWorld.m, sizeof world.m) == 0) return;
+  if (view.cameraWorldKnown && SameBits(world, view.cameraWorld)) return false;
   view.worldToCamera = camera.WorldToCameraMatrix();
   view.cameraWorld = world;
   view.cameraWorldKnown = true;
+  return true;
+}
+
+bool OverlayPlacement::UpdateProjection(const engine::Camera& camera, View& view) {
+  const engine::Camera::Lens lens = camera.CurrentLens();
+  if (view.lensKnown && SameLens(lens, view.lens)) return false;
+  view.projection = engine::Camera::ProjectionMatrixOf(lens);
+  view.lens = lens;
+  view.lensKnown = true;
+  return true;
 }
 
 std::optional<engine::Vector3> OverlayPlacement::ScreenPoint(const engine::Vector3& world) {

@@ -63,11 +63,14 @@ class OverlayPlacement {
     // The camera world matrix worldToCamera was made from, while it was made from one (no override).
     bool cameraWorldKnown = false;
     engine::Matrix4x4 cameraWorld;
+    // The lens the projection was made from, once made.
+    bool lensKnown = false;
+    engine::Camera::Lens lens;
     engine::Matrix4x4 projection;
     float pixelWidth = 0.0f;
     float pixelHeight = 0.0f;
-    // Moves whenever the matrices or the pixel size change a single bit: a screen point is a function of
-    // the world point and these alone, so one worked out under the same generation holds.
+    // Moves whenever the matrices or the pixel size may have changed: a screen point is a function of the
+    // world point and these alone, so one worked out under the same generation holds.
     uint64_t generation = 0;
   };
   // The main camera's view of this frame; null when there is no main camera. Within a frame the view holds
@@ -80,9 +83,13 @@ class OverlayPlacement {
   }
   // Works out the view of this frame from `camera` (null: the main camera), or null without one.
   static const View* MakeView(View& view, engine::Camera* camera, int64_t frame);
-  // Sets the view's world-to-camera matrix from the camera. The camera mostly stands still from frame to
-  // frame, so the matrix (an inverse) is made again only when the camera's world matrix changed.
-  static void UpdateWorldToCamera(const engine::Camera& camera, View& view);
+  // Sets the view's world-to-camera matrix from the camera; true when it may have changed. The camera
+  // mostly stands still from frame to frame, so the matrix (an inverse) is made again only when the
+  // camera's world matrix changed.
+  static bool UpdateWorldToCamera(const engine::Camera& camera, View& view);
+  // Sets the view's projection from the camera's lens; true when it changed. The lens nearly never
+  // changes, so the matrix is made again only when it did.
+  static bool UpdateProjection(const engine::Camera& camera, View& view);
   // The view's screen point of a world point.
   static std::optional<engine::Vector3> ScreenPointIn(const View& view, const engine::Vector3& world);
   // Works out the screen point of `world` in `view` and remembers it.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Fendrel/MergeElement3D.h"
@@ -276,6 +277,19 @@ TEST_F(OverlayTest, ABarFollowsTheCameraThroughMovesASetViewAndItsReset) {
   const Vector3 beforeZoom = barAfterAFrame("owner standing");
   m_camera->SetFieldOfView(m_camera->FieldOfView() * 0.5f);
   EXPECT_GT((barAfterAFrame("narrower lens") - beforeZoom).Magnitude(), 1.0f);
+  // So does every other part of the lens.
+  const std::pair<const char*, std::function<void()>> lensChanges[] = {
+      {"aspect set", [&] { m_camera->SetAspect(m_camera->Aspect() * 2.0f); }},
+      {"orthographic", [&] { m_camera->SetOrthographic(true); }},
+      {"orthographic size", [&] { m_camera->SetOrthographicSize(m_camera->OrthographicSize() * 2.0f); }},
+      {"aspect reset", [&] { m_camera->ResetAspect(); }},
+      {"perspective", [&] { m_camera->SetOrthographic(false); }},
+  };
+  for (const auto& [step, change] : lensChanges) {
+    const Vector3 before = barAfterAFrame(std::string(step) + ": before");
+    change();
+    EXPECT_GT((barAfterAFrame(step) - before).Magnitude(), 1.0f) << step;
+  }
   const Vector3 beforeResize = barAfterAFrame("lens kept");
   engine::Screen::SetSize(engine::Screen::Width() / 2, engine::Screen::Height() / 2);
   EXPECT_GT((barAfterAFrame("smaller screen") - beforeResize).Magnitude(), 1.0f);
