@@ -45,6 +45,7 @@ const OverlayPlacement::View* OverlayPlacement::MakeView(View& view, engine::Cam
 bool OverlayPlacement::UpdateWorldToCamera(const engine::Camera& camera, View& view) {
   if (camera.HasWorldToCameraOverride()) {
     const engine::Matrix4x4 worldToCamera = camera.WorldToCameraMatrix();
+    view.rootPoseKnown = false;
     view.cameraWorldKnown = false;
     if (SameBits(worldToCamera, view.worldToCamera)) return false;
     view.worldToCamera = worldToCamera;
@@ -52,11 +53,28 @@ bool OverlayPlacement::UpdateWorldToCamera(const engine::Camera& camera, View& v
   }
   // Without an override the matrix is the depth-flipped inverse of the camera's world matrix and nothing
   // else, so the same world matrix bit for bit gives the same matrix bit for bit, whichever camera it is.
-  const engine::Matrix4x4 world = camera.GetTransform().LocalToWorldMatrix();
+  const engine::Transform& eye = camera.GetTransform();
+  if (!eye.Parent()) return UpdateWorldToRootCamera(camera, view);
+  view.rootPoseKnown = false;
+  const engine::Matrix4x4 world = eye.LocalToWorldMatrix();
   if (view.cameraWorldKnown && SameBits(world, view.cameraWorld)) return false;
   view.worldToCamera = camera.WorldToCameraMatrix();
   view.cameraWorld = world;
   view.cameraWorldKnown = true;
+  return true;
+}
+
+bool OverlayPlacement::UpdateWorldToRootCamera(const engine::Camera& camera, View& view) {
+  // A root's world matrix is the product of its local position, rotation and scale alone, so the same
+  // three bit for bit give the same world matrix. The camera rig poses the camera every frame, mostly
+  // where it was: comparing the pose spares working out the world matrix only to find it the same.
+  const engine::Transform& eye = camera.GetTransform();
+  const RootPose pose{eye.LocalPosition(), eye.LocalRotation(), eye.LocalScale()};
+  view.cameraWorldKnown = false;
+  if (view.rootPoseKnown && SameBits(pose, view.rootPose)) return false;
+  view.worldToCamera = camera.WorldToCameraMatrix();
+  view.rootPose = pose;
+  view.rootPoseKnown = true;
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -54,13 +55,23 @@ class OverlayPlacement {
   static std::string WholeNumber(float value);
 
  private:
+  // The local pose of a transform without a parent, which is all its world matrix is made of.
+  struct RootPose {
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+    engine::Vector3 scale;
+  };
+  static_assert(sizeof(RootPose) == 10 * sizeof(float), "compared bit for bit: it has no padding");
   // The main camera's view of this frame.
   struct View {
     engine::Ref<engine::Camera> camera;
     int64_t frame = -1;
     uint64_t poseVersion = 0;
     engine::Matrix4x4 worldToCamera;
-    // The camera world matrix worldToCamera was made from, while it was made from one (no override).
+    // What worldToCamera was made from without an override: a root camera's local pose, else the camera's
+    // world matrix.
+    bool rootPoseKnown = false;
+    RootPose rootPose;
     bool cameraWorldKnown = false;
     engine::Matrix4x4 cameraWorld;
     // The lens the projection was made from, once made.
@@ -87,6 +98,8 @@ class OverlayPlacement {
   // mostly stands still from frame to frame, so the matrix (an inverse) is made again only when the
   // camera's world matrix changed.
   static bool UpdateWorldToCamera(const engine::Camera& camera, View& view);
+  // The same for a camera without a parent, keyed on its local pose.
+  static bool UpdateWorldToRootCamera(const engine::Camera& camera, View& view);
   // Sets the view's projection from the camera's lens; true when it changed. The lens nearly never
   // changes, so the matrix is made again only when it did.
   static bool UpdateProjection(const engine::Camera& camera, View& view);

@@ -295,6 +295,40 @@ TEST_F(OverlayTest, ABarFollowsTheCameraThroughMovesASetViewAndItsReset) {
   EXPECT_GT((barAfterAFrame("smaller screen") - beforeResize).Magnitude(), 1.0f);
 }
 
+// The view stands while the camera's pose does: every part of a root camera's pose moves the bar, and so
+// does the rig a camera hangs from, and the camera's return to the root with the local pose it had there.
+TEST_F(OverlayTest, ABarFollowsEveryPartOfTheCamerasPoseAndTheRigItHangsFrom) {
+  HealthBars* pool = MakePool<HealthBars>(BarTemplate());
+  Qel::Life* owner = Owner("Watched", 1.0f);
+  engine::Transform& eye = m_camera->GetTransform();
+  SceneObject* rig = SceneObject::Create("Rig");
+  rig->GetTransform().SetPosition({0.5f, 0.25f, 0.0f});
+  const auto expectTheBarWhereTheCameraSeesItsOwner = [&](const std::string& step) {
+    m_engine.Step();
+    const HealthBars::HealthBar* bar = BarOf(*pool, *owner);
+    ASSERT_NE(bar, nullptr) << step;
+    const Vector3 screen = m_camera->WorldToScreenPoint(owner->BarAnchor());
+    const Vector3 placed = bar->progression->GetSceneObject().GetTransform().Position();
+    EXPECT_NEAR(placed.x, screen.x, 1e-2f) << step;
+    EXPECT_NEAR(placed.y, screen.y, 1e-2f) << step;
+  };
+  const std::pair<const char*, std::function<void()>> moves[] = {
+      {"position", [&] { eye.SetLocalPosition(eye.LocalPosition() + Vector3(0.5f, 0.25f, 0.0f)); }},
+      {"rotation", [&] { eye.SetLocalRotation(engine::Quaternion::Euler(0.0f, 3.0f, 10.0f)); }},
+      {"scale", [&] { eye.SetLocalScale({2.0f, 1.0f, 1.0f}); }},
+      {"under the rig, the same local pose", [&] { eye.SetParent(&rig->GetTransform(), false); }},
+      {"rig moved", [&] { rig->GetTransform().SetPosition({-0.5f, 0.0f, 0.0f}); }},
+      {"rig turned", [&] { rig->GetTransform().SetRotation(engine::Quaternion::Euler(0.0f, -3.0f, 0.0f)); }},
+      {"back at the root, the same local pose", [&] { eye.SetParent(nullptr, false); }},
+  };
+  expectTheBarWhereTheCameraSeesItsOwner("at the start");
+  for (const auto& [step, move] : moves) {
+    move();
+    expectTheBarWhereTheCameraSeesItsOwner(step);
+    expectTheBarWhereTheCameraSeesItsOwner(std::string(step) + ", standing");
+  }
+}
+
 TEST_F(OverlayTest, AnInactivePoolHidesEveryEntryEvenWhenRequested) {
   HealthBars* pool = MakePool<HealthBars>(BarTemplate());
   Owner("A", -1.0f);
