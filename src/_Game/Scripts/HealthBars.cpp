@@ -41,7 +41,7 @@ HealthBars::HealthBar* HealthBars::Show(const engine::Vector3& position, float c
                                         const std::string* text, OwnerMemo* memo) {
   HealthBar* entry = Get(instanceID, memo ? &memo->lookup : nullptr);
   if (!entry) return nullptr;
-  const std::optional<engine::Vector3> screenPoint =
+  const std::optional<engine::Vector3>& screenPoint =
       OverlayPlacement::ScreenPoint(position, memo ? memo->placement : entry->placement);
   if (!screenPoint) return nullptr;
   Progression* bar = entry->progression.Get();

@@ -93,8 +93,8 @@ std::optional<engine::Vector3> OverlayPlacement::ScreenPoint(const engine::Vecto
   return ScreenPointIn(*view, world);
 }
 
-std::optional<engine::Vector3> OverlayPlacement::Remember(const View& view, const engine::Vector3& world,
-                                                           RememberedScreenPoint& remembered) {
+const std::optional<engine::Vector3>& OverlayPlacement::Remember(const View& view, const engine::Vector3& world,
+                                                                  RememberedScreenPoint& remembered) {
   remembered = {view.generation, world, ScreenPointIn(view, world)};
   return remembered.screenPoint;
 }

@@ -34,11 +34,12 @@ class OverlayPlacement {
   // when there is no main camera or the point lies behind it or outside the view.
   static std::optional<engine::Vector3> ScreenPoint(const engine::Vector3& world);
   // The same, answered from `remembered` when it was worked out for the same world point (bit for bit) in
-  // a view with the same matrices and pixel size, and remembered there otherwise. Inline: every owner asks
-  // every frame, and most of them stand still.
-  static std::optional<engine::Vector3> ScreenPoint(const engine::Vector3& world, RememberedScreenPoint& remembered) {
+  // a view with the same matrices and pixel size, and remembered there otherwise; read in place, valid
+  // until `remembered` is asked again. Inline: every owner asks every frame, and most of them stand still.
+  static const std::optional<engine::Vector3>& ScreenPoint(const engine::Vector3& world,
+                                                          RememberedScreenPoint& remembered) {
     const View* view = CurrentView();
-    if (!view) return std::nullopt;
+    if (!view) return s_noScreenPoint;
     if (remembered.viewGeneration == view->generation && std::memcmp(&remembered.world, &world, sizeof world) == 0) {
       return remembered.screenPoint;
     }
@@ -106,10 +107,11 @@ class OverlayPlacement {
   // The view's screen point of a world point.
   static std::optional<engine::Vector3> ScreenPointIn(const View& view, const engine::Vector3& world);
   // Works out the screen point of `world` in `view` and remembers it.
-  static std::optional<engine::Vector3> Remember(const View& view, const engine::Vector3& world,
-                                                 RememberedScreenPoint& remembered);
+  static const std::optional<engine::Vector3>& Remember(const View& view, const engine::Vector3& world,
+                                                        RememberedScreenPoint& remembered);
 
   static View s_view;
+  static inline const std::optional<engine::Vector3> s_noScreenPoint;
 };
 
 // Defined after the class: the view's member defaults are only usable once the class is complete.

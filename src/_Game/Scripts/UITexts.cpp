@@ -14,25 +14,33 @@ void UITexts::Describe(engine::TypeBuilder<UITexts>& type) { type.Name("UITexts"
 
 void UITexts::UIText::Activate(bool isActive) {
   Entity::Activate(isActive);
-  if (engine::Text* text = tmp.Get()) text->GetSceneObject().SetActive(isActive);
+  engine::Text* text = tmp.Get();
+  if (!text) return;
+  // Shown labels are shown again every frame: asked here, a setting that stands costs no call.
+  engine::SceneObject& object = text->GetSceneObject();
+  if (object.ActiveSelf() != isActive) object.SetActive(isActive);
+}
+
+// Inline: asked by every owner every frame.
+inline UITexts::UIText* UITexts::Get(engine::InstanceId id) {
+  if (UIText* reused = Reusable<UIText>(id)) return reused;
+  return Create();
 }
 
 UITexts::UIText* UITexts::Show(const engine::Vector3& position, const std::string& textValue, engine::InstanceId instanceID) {
   UIText* entry = Get(instanceID);
   if (!entry) return nullptr;
-  const std::optional<engine::Vector3> screenPoint = OverlayPlacement::ScreenPoint(position, entry->placement);
+  const std::optional<engine::Vector3>& screenPoint = OverlayPlacement::ScreenPoint(position, entry->placement);
   if (!screenPoint) return nullptr;
   if (engine::RectTransform* rect = entry->self.Get()) OverlayPlacement::PlaceAt(*rect, *screenPoint);
   Claim(*entry, instanceID);
-  if (engine::Text* text = entry->tmp.Get()) text->SetText(textValue);
+  if (engine::Text* text = entry->tmp.Get()) {
+    // Text::SetText drops a text equal to its own; asked here, the text that stands costs no call.
+    if (text->GetText() != textValue) text->SetText(textValue);
+  }
   entry->Activate(true);
   entry->called = true;
   return entry;
-}
-
-UITexts::UIText* UITexts::Get(engine::InstanceId id) {
-  if (UIText* reused = Reusable<UIText>(id)) return reused;
-  return Create();
 }
 
 UITexts::UIText* UITexts::Create() {

@@ -16,7 +16,7 @@ class Text;
 
 class UITexts : public Pool {
  public:
-  class UIText : public Pool::Entity {
+  class UIText final : public Pool::Entity {
    public:
     // Shows or hides the text's object.
     void Activate(bool isActive) override;
