@@ -16,6 +16,9 @@ bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// Every part of the lens is compared: this stops the build when the lens grows, so a new part is not left out.
+static_assert(sizeof(engine::Camera::Lens) == 6 * sizeof(float), "SameLens compares every part of the lens");
+
 bool SameLens(const engine::Camera::Lens& a, const engine::Camera::Lens& b) {
   return a.orthographic == b.orthographic && SameBits(a.fieldOfView, b.fieldOfView) &&
          SameBits(a.orthographicSize, b.orthographicSize) && SameBits(a.nearClipPlane, b.nearClipPlane) &&
