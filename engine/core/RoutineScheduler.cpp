@@ -133,6 +133,7 @@ void RoutineScheduler::Resume(RoutineState& state) {
 void RoutineScheduler::Finish(RoutineState& state) {
   if (state.finished) return;
   state.finished = true;
+  m_finishedSinceCompact = true;
   // Destroying the root frame destroys the nested routines it awaits with it.
   if (state.root) state.root.destroy();
   state.root = {};
@@ -142,7 +143,9 @@ void RoutineScheduler::Finish(RoutineState& state) {
 }
 
 void RoutineScheduler::Compact() {
-  if (m_ticking != 0) return;
+  // With no routine finished since the last compaction, there is nothing to drop.
+  if (m_ticking != 0 || !m_finishedSinceCompact) return;
+  m_finishedSinceCompact = false;
   m_routines.erase(std::remove_if(m_routines.begin(), m_routines.end(),
                                   [](const std::unique_ptr<RoutineState>& s) { return s->finished; }),
                    m_routines.end());

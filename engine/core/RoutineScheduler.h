@@ -52,6 +52,7 @@ class RoutineScheduler {
   double m_gameTime = 0.0;
   double m_unscaledTime = 0.0;
   int m_ticking = 0;
+  bool m_finishedSinceCompact = false;  // a routine was marked finished after the last compaction
 };
 
 }  // namespace engine
