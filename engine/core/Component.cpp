@@ -23,6 +23,7 @@ void Component::SetName(const std::string& name) {
 void Component::SetEnabled(bool enabled) {
   if (m_enabled == enabled) return;
   m_enabled = enabled;
+  if (enabled) CountWakeOrEnable();
   if (!m_woken || !m_sceneObject->ActiveInHierarchy()) return;
   Engine& engine = Engine::Current();
   if (enabled && !m_enableCalled) {

@@ -128,6 +128,11 @@ class Component : public Object {
   };
   void IgnoreContactCallback(ContactCallback callback) { m_ignoredContactCallbacks |= callback; }
   bool IgnoresContactCallback(ContactCallback callback) const { return (m_ignoredContactCallbacks & callback) != 0; }
+  // Counts the components that woke or were enabled, the only ways one turns woken and enabled: while the
+  // count stands, no component that was not both when it was read is both now.
+  static uint64_t WakesAndEnables() { return s_wakesAndEnables; }
+  static void CountWakeOrEnable() { ++s_wakesAndEnables; }
+  static inline uint64_t s_wakesAndEnables = 0;
 
   SceneObject* m_sceneObject = nullptr;
   uint64_t m_creationSequence = 0;

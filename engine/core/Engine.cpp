@@ -320,6 +320,7 @@ void Engine::Wake(Component& component) {
   Ref<Component> alive(&component);
   if (!component.m_woken) {
     component.m_woken = true;
+    Component::CountWakeOrEnable();
     Guard(&component, [&component] { component.Awake(); });
   }
   if (alive && component.m_enabled && !component.m_enableCalled && component.GetSceneObject().ActiveInHierarchy()) {

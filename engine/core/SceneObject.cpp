@@ -80,6 +80,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, int executionOrde
     }
     m_transform = transform;
     transform->m_woken = true;  // transforms have no callbacks to run
+    Component::CountWakeOrEnable();
     return;
   }
   m_components.push_back(std::move(component));

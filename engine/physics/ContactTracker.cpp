@@ -151,6 +151,9 @@ void ContactTracker::Dispatch(const Pair& pair, Phase phase) {
   Collider* a = pair.a.Get();
   Collider* b = pair.b.Get();
   if (!a || !b) return;
+  // Most reports of a run are heard on neither side: the sends would each find no receiver and return.
+  const Component::ContactCallback callback = CallbackFor(pair.trigger, phase);
+  if (KnownUnheard(*a, callback) && KnownUnheard(*b, callback)) return;
   if (pair.trigger) {
     SendTrigger(*a, *b, phase);
     // A callback may have destroyed either side.
@@ -170,9 +173,34 @@ Component::ContactCallback ContactTracker::CallbackFor(bool trigger, Phase phase
   return trigger ? Component::c_triggerExit : Component::c_collisionExit;
 }
 
+// A collection that came out empty stays empty while the collider keeps its binding and its body and no
+// component wakes or is enabled: each component it passed over ignores the callback for good, or is not woken
+// and enabled, and stays so; components added since have not woken; and the objects stay active, since the
+// collider leaves the world (and its binding goes) when its object, or the body's above it, is deactivated.
+bool ContactTracker::KnownUnheard(const Collider& collider, Component::ContactCallback callback) {
+  const ColliderBinding* binding = collider.m_binding.get();
+  if (!binding) return false;
+  const UnheardCallbacks& unheard = binding->unheard;
+  return (unheard.callbacks & callback) != 0 && unheard.wakesAndEnables == Component::WakesAndEnables() &&
+         unheard.body == binding->body;
+}
+
+void ContactTracker::RememberUnheard(const Collider& collider, Component::ContactCallback callback) {
+  ColliderBinding* binding = collider.m_binding.get();
+  if (!binding) return;
+  UnheardCallbacks& unheard = binding->unheard;
+  if (unheard.wakesAndEnables != Component::WakesAndEnables() || unheard.body != binding->body) {
+    unheard.wakesAndEnables = Component::WakesAndEnables();
+    unheard.body = binding->body;
+    unheard.callbacks = 0;
+  }
+  unheard.callbacks |= callback;
+}
+
 void ContactTracker::CollectReceivers(const Collider& collider, Component::ContactCallback callback,
                                       std::vector<Ref<Component>>& out) const {
   out.clear();
+  if (KnownUnheard(collider, callback)) return;
   // A component ignores a callback once its do-nothing default ran: calling it again could change nothing.
   // Receivers are called in this order, each if it is awake and enabled when its turn comes. Until the first
   // one that is, no callback has run, so a component that is not awake and enabled now would be passed over
@@ -188,6 +216,7 @@ void ContactTracker::CollectReceivers(const Collider& collider, Component::Conta
   collect(object);
   const Rigidbody* body = BodyOf(collider);
   if (body && &body->GetSceneObject() != &object) collect(body->GetSceneObject());
+  if (out.empty()) RememberUnheard(collider, callback);
 }
 
 void ContactTracker::SendTrigger(Collider& self, Collider& other, Phase phase) {

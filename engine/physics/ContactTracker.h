@@ -64,6 +64,9 @@ class ContactTracker {
   // those that ignore the callback and those before the first one that is awake and enabled.
   void CollectReceivers(const Collider& collider, Component::ContactCallback callback,
                         std::vector<Ref<Component>>& out) const;
+  // Whether the last collection for this collider and callback came out empty and still would.
+  static bool KnownUnheard(const Collider& collider, Component::ContactCallback callback);
+  static void RememberUnheard(const Collider& collider, Component::ContactCallback callback);
   bool Accepts(const Collider& a, const Collider& b, bool trigger) const;
   // Collider::AttachedRigidbody read in place, for the reads of every pair of every step.
   static const Rigidbody* BodyOf(const Collider& collider);

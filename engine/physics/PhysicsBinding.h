@@ -46,6 +46,14 @@ struct ChildFrameCache {
   bool known = false;
 };
 
+// The contact and trigger callbacks of a collider that no component was found to hear, with what that finding
+// rests on (see ContactTracker::CollectReceivers).
+struct UnheardCallbacks {
+  uint64_t wakesAndEnables = ~uint64_t{0};    // Component::WakesAndEnables() when found
+  const Rigidbody* body = nullptr;            // the body the collider rode then
+  uint8_t callbacks = 0;                      // Component::ContactCallback bits
+};
+
 struct ColliderBinding {
   ColliderShape shape;
   Vector3 shapeScale;                         // lossy scale the shape was built for
@@ -60,6 +68,7 @@ struct ColliderBinding {
   BasisCache basis;                           // of the shape frame's world rotation
   ChildFrameCache childFrame;                 // while a compound child
   bool warnedStatic = false;                  // a mesh under a body said once that it stays static
+  UnheardCallbacks unheard;                   // for the contact reports
 };
 
 struct BodyBinding {

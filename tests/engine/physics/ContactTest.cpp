@@ -2,6 +2,7 @@
 // holds, callbacks that destroy, and run-to-run determinism.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,64 @@ TEST_F(ContactTest, AReceiverTurnedOnDuringAReportHearsItOnlyIfItsTurnCameAfter)
     mover->GetSceneObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
     engine.RunFrames(3);
     EXPECT_EQ(ear->Count("TriggerEnter:Mover"), c.enters);
+    EXPECT_GE(ear->Count("TriggerStay:Mover"), 1);
+  }
+}
+
+// Once no component hears a collider's reports, the tracker stops looking for receivers until something could
+// change that answer. A sensor (a trigger riding body A) holds a mover; its object and body have nothing but
+// ignoring defaults and a switched-off ear, so the reports of a second visit go unheard. Then each case gives
+// the sensor a listener without any new report, and the listener must hear the reports that follow.
+TEST_F(ContactTest, AnUnheardColliderIsHeardOnceAComponentWakesOrIsEnabledOrItRidesAnotherBody) {
+  struct Case {
+    std::string label;
+    std::function<ContactRecorder*(SceneObject& sensor, ContactRecorder& offEar, SceneObject& otherBody)> listen;
+  };
+  const std::vector<Case> cases = {
+      {"its switched-off ear is enabled",
+       [](SceneObject&, ContactRecorder& offEar, SceneObject&) {
+         offEar.SetEnabled(true);
+         return &offEar;
+       }},
+      {"an ear is added and wakes",
+       [](SceneObject& sensor, ContactRecorder&, SceneObject&) { return sensor.AddComponent<ContactRecorder>(); }},
+      {"it moves under another body that has an ear",
+       [](SceneObject& sensor, ContactRecorder&, SceneObject& otherBody) {
+         sensor.GetTransform().SetParent(&otherBody.GetTransform());
+         return otherBody.GetComponent<ContactRecorder>();
+       }},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    x += 20;
+    SceneObject* bodyA = Make("BodyA", Vector3(x, 0, 0));
+    bodyA->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    SceneObject* bodyB = Make("BodyB", Vector3(x, 0, 5));
+    bodyB->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    bodyB->AddComponent<ContactRecorder>();
+    SceneObject* sensor = Make("Sensor", Vector3(x, 0, 0));
+    sensor->GetTransform().SetParent(&bodyA->GetTransform());
+    BoxCollider* zone = sensor->AddComponent<BoxCollider>();
+    zone->SetSize(Vector3(2, 2, 2));
+    zone->SetIsTrigger(true);
+    ContactRecorder* offEar = sensor->AddComponent<ContactRecorder>();
+    offEar->SetEnabled(false);
+    BoxCollider* mover = MakeBox("Mover", Vector3(x, 0, 0));
+    mover->GetSceneObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
+    // The first visit lets every default note that it ignores the callbacks; the second goes unheard.
+    for (int visit = 0; visit < 2; ++visit) {
+      mover->GetTransform().SetPosition(Vector3(x, 0, 0));
+      engine.RunFrames(3);
+      mover->GetTransform().SetPosition(Vector3(x, 10, 0));
+      engine.RunFrames(2);
+    }
+    mover->GetTransform().SetPosition(Vector3(x, 0, 0));
+    engine.RunFrames(3);
+
+    ContactRecorder* ear = c.listen(*sensor, *offEar, *bodyB);
+    ASSERT_NE(ear, nullptr);
+    engine.RunFrames(3);
     EXPECT_GE(ear->Count("TriggerStay:Mover"), 1);
   }
 }
