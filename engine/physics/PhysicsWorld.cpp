@@ -496,10 +496,15 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
 // broadphase holds the very box the update would give, in its moving set, the call can change nothing.
 // Otherwise the box worked out for the check is handed over as Bullet's update would hand it.
 void PhysicsWorld::UpdateBox(btCollisionObject& object) {
-  if (!BoxedByEveryStep(object)) {
+  if (BoxedByEveryStep(object)) {
+    UpdateKinematicBox(object);
+  } else {
     m_world->updateSingleAabb(&object);
-    return;
   }
+}
+
+// Kept out of line, so that the static colliders' updates pay for no frame of its own.
+[[gnu::noinline]] void PhysicsWorld::UpdateKinematicBox(btCollisionObject& object) {
   btVector3 boxMin;
   btVector3 boxMax;
   KinematicBox(object, boxMin, boxMax);

@@ -114,6 +114,7 @@ class PhysicsWorld : public EngineService {
   void SyncCollider(Collider& collider);
   // Hands the object's box at its world transform to the broadphase, unless that could change nothing.
   void UpdateBox(btCollisionObject& object);
+  void UpdateKinematicBox(btCollisionObject& object);
   void EnsureShape(Collider& collider, const Vector3& scale);
   void InsertColliderObject(Collider& collider);
   void RemoveColliderObject(Collider& collider);
